@@ -17,6 +17,11 @@ namespace vm {
 // An owner is any object kept by a shared_ptr; `Lifetime` is the usual one.
 using Owner = std::weak_ptr<const void>;
 
+inline bool same_owner(const Owner& a, const Owner& b) { return !a.owner_before(b) && !b.owner_before(a); }
+// True when an owner was given at all, even one that has ended since; an
+// empty Owner{} means "owned by nobody", which never expires.
+inline bool has_owner(const Owner& o) { return !same_owner(o, Owner{}); }
+
 // A token whose end marks the end of its holder for the runtime.
 class Lifetime {
  public:
@@ -40,7 +45,9 @@ struct Named {
   Named() = default;
   Named(std::string n, std::function<Fn> f) : name(std::move(n)), fn(std::move(f)) {}
   Named(std::string n, std::function<Fn> f, Owner o)
-      : name(std::move(n)), fn(std::move(f)), owner(std::move(o)), owned(true) {}
+      : name(std::move(n)), fn(std::move(f)), owned(has_owner(o)) {
+    owner = std::move(o);
+  }
 
   bool alive() const { return fn && !(owned && owner.expired()); }
 };
