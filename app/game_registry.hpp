@@ -1,0 +1,21 @@
+#pragma once
+// The one place where the game logic plugs into the app. Until the game is
+// registered here, the app runs the art-only game on the demo pack.
+
+#include <string>
+
+#include "app/game.hpp"
+#include "platform/art_loader.hpp"
+
+namespace vm::app {
+
+struct GameRegistration {
+  GameFactory factory;        // makes the game for each run of the app
+  art::Contract art_contract;  // what the game needs from the art (checked by --check-art)
+  std::string default_art;    // folder of the art pack used when --art is not given
+};
+
+// The registration every run uses; main and tests may change it before a run.
+GameRegistration& game_registration();
+
+}  // namespace vm::app

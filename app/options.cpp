@@ -1,0 +1,142 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "app/game_registry.hpp"
+
+namespace vm::app {
+namespace {
+
+using Setter = std::function<std::string(Options&, const std::string&)>;
+
+struct Spec {
+  bool takes_value = false;
+  Setter set;
+};
+
+bool ends_with_png(const std::string& file) {
+  if (file.size() < 5) return false;
+  std::string tail = file.substr(file.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".png";
+}
+
+std::string set_ticks(Options& o, const std::string& v) {
+  long n = 0;
+  const char* end = v.data() + v.size();
+  auto [ptr, ec] = std::from_chars(v.data(), end, n);
+  if (ec != std::errc() || ptr != end || n < 0) return "--ticks wants a whole number of ticks, 0 or more, not '" + v + "'";
+  o.ticks = n;
+  return {};
+}
+
+std::string set_ads(Options& o, const std::string& v) {
+  if (v != "on" && v != "off") return "--ads wants on or off, not '" + v + "'";
+  o.ads = v == "on";
+  return {};
+}
+
+std::string set_screenshot(Options& o, const std::string& v) {
+  if (!ends_with_png(v)) return "--screenshot wants a file name ending in .png, not '" + v + "'";
+  o.screenshot = v;
+  return {};
+}
+
+Setter store_into(std::string Options::*field) {
+  return [field](Options& o, const std::string& v) {
+    o.*field = v;
+    return std::string();
+  };
+}
+
+Setter flag(bool Options::*field) {
+  return [field](Options& o, const std::string&) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+const std::map<std::string, Spec>& option_table() {
+  static const std::map<std::string, Spec> table = {
+      {"--art", {true, store_into(&Options::art_dir)}},
+      {"--config", {true, store_into(&Options::config_file)}},
+      {"--store-dir", {true, store_into(&Options::store_dir)}},
+      {"--font", {true, store_into(&Options::font)}},
+      {"--bold-font", {true, store_into(&Options::bold_font)}},
+      {"--script", {true, store_into(&Options::script)}},
+      {"--ads", {true, set_ads}},
+      {"--screenshot", {true, set_screenshot}},
+      {"--ticks", {true, set_ticks}},
+      {"--headless", {false, flag(&Options::headless)}},
+      {"--trace", {false, flag(&Options::trace)}},
+      {"--check-art", {false, flag(&Options::check_art)}},
+      {"--version", {false, flag(&Options::version)}},
+      {"--help", {false, flag(&Options::help)}},
+  };
+  return table;
+}
+
+// Combinations that cannot mean anything are refused rather than ignored,
+// so a mistyped command line does not silently do something else.
+std::string check_combination(const Options& o) {
+  if (!o.script.empty() && !o.headless) return "--script runs only with --headless";
+  if (o.headless && o.script.empty() && o.screenshot.empty() && !o.check_art)
+    return "--headless needs --script FILE or --screenshot FILE.png";
+  if (!o.script.empty() && o.ticks >= 0) return "--ticks does not apply to a script (use 'ticks N' in it)";
+  return {};
+}
+
+}  // namespace
+
+std::string default_art_dir() { return game_registration().default_art; }
+
+OptionsResult parse_options(const std::vector<std::string>& args) {
+  Options o;
+  o.art_dir = default_art_dir();
+  const auto& table = option_table();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inline_value = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inline_value = true;
+    }
+    auto it = table.find(name);
+    if (it == table.end()) return {std::nullopt, "unknown option '" + args[i] + "'"};
+    const Spec& spec = it->second;
+    if (!spec.takes_value && inline_value) return {std::nullopt, name + " takes no value"};
+    if (spec.takes_value && !inline_value) {
+      if (i + 1 >= args.size()) return {std::nullopt, name + " needs a value"};
+      value = args[++i];
+    }
+    if (spec.takes_value && value.empty()) return {std::nullopt, name + " needs a non-empty value"};
+    if (std::string err = spec.set(o, value); !err.empty()) return {std::nullopt, err};
+  }
+  if (o.help || o.version) return {o, {}};
+  if (std::string err = check_combination(o); !err.empty()) return {std::nullopt, err};
+  return {o, {}};
+}
+
+std::string usage_text() {
+  return "usage: vellmoor [options]\n"
+         "  --art DIR            art pack folder (default: " + default_art_dir() + ")\n"
+         "  --config FILE        configuration file (JSON); built-in values otherwise\n"
+         "  --store-dir DIR      folder of the level stores\n"
+         "  --font FILE          TrueType font for text (default: a system font)\n"
+         "  --bold-font FILE     TrueType font for bold text\n"
+         "  --headless           run without a window\n"
+         "  --script FILE        with --headless: run an automation script\n"
+         "  --trace              print every hook, handler and timer as it runs\n"
+         "  --ads on|off         whether the advertising service is available (default on)\n"
+         "  --screenshot FILE.png  write a picture of the stage at the end\n"
+         "  --ticks N            window: quit after N ticks; headless: ticks before the screenshot\n"
+         "  --check-art          check the art pack against what the game needs, then exit\n"
+         "  --version            print the version\n"
+         "  --help               print this text\n";
+}
+
+}  // namespace vm::app

@@ -1,0 +1,43 @@
+#pragma once
+// The command line of the vellmoor program.
+//
+// Parsing never exits or prints: it returns the options, or a message that
+// main prints with the usage text before leaving with exit code 2.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vm::app {
+
+struct Options {
+  std::string art_dir;      // art pack folder; default_art_dir() unless --art
+  std::string config_file;  // empty: built-in configuration values
+  std::string store_dir;    // empty: the per-user folder (window) or a fresh temporary one (headless)
+  std::string font;         // empty: a system font found at run time
+  std::string bold_font;
+  bool headless = false;
+  std::string script;      // headless: run this automation script
+  bool trace = false;      // print hooks, handlers and timers as they run
+  bool ads = true;         // false: the advertising service counts as not available
+  std::string screenshot;  // PNG written at the end (window or headless)
+  long ticks = -1;         // window: quit after this many ticks; headless: ticks before the screenshot
+  bool check_art = false;
+  bool version = false;
+  bool help = false;
+};
+
+// Art pack used when --art is not given.
+std::string default_art_dir();
+
+struct OptionsResult {
+  std::optional<Options> options;  // set exactly when error is empty
+  std::string error;
+};
+
+// `args` holds the arguments after the program name.
+OptionsResult parse_options(const std::vector<std::string>& args);
+
+std::string usage_text();
+
+}  // namespace vm::app
