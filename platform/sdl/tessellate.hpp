@@ -1,0 +1,52 @@
+#pragma once
+// Turning art shapes into triangles, in the shape's own units. Kept free of
+// SDL so the geometry can be checked on its own; the renderer transforms the
+// points to output pixels and hands them to the GPU in batches.
+
+#include <vector>
+
+#include "platform/art.hpp"
+#include "platform/geometry.hpp"
+
+namespace vm::sdl {
+
+struct Mesh {
+  std::vector<Point> points;
+  std::vector<int> indices;  // three per triangle, into points
+  bool empty() const { return indices.empty(); }
+  void append(const Mesh& other);
+  // Sum of the triangles' areas (for checks).
+  float area() const;
+};
+
+// Filled and outlined parts of one shape, drawn fill first.
+struct ShapeMesh {
+  Mesh fill;
+  Mesh stroke;
+};
+
+// Segments of a full circle of this radius in output pixels: enough that the
+// chords stay within a fraction of a pixel, a power of two so that nearby
+// scales share one cached tessellation.
+int circle_segments(float radius_px);
+
+std::vector<Point> rect_outline(float x, float y, float w, float h);
+std::vector<Point> round_rect_outline(float x, float y, float w, float h, float radius, int segments);
+std::vector<Point> ellipse_outline(float x, float y, float w, float h, int segments);
+
+// Any simple polygon, convex or not (ear clipping). Repeated and collinear
+// points are tolerated; a self-crossing outline still yields triangles that
+// cover it roughly rather than nothing.
+Mesh fill_polygon(const std::vector<Point>& outline);
+// A convex outline as a fan around its centre.
+Mesh fill_convex(const std::vector<Point>& outline);
+// A band `width` wide centred on the path, mitred corners; an open path gets
+// round ends.
+Mesh stroke_path(const std::vector<Point>& path, float width, bool closed);
+
+// `pixel_scale` is how many output pixels one shape unit spans; it decides
+// how finely curves are cut.
+ShapeMesh tessellate(const art::Shape& shape, float pixel_scale);
+int segments_for(const art::Shape& shape, float pixel_scale);
+
+}  // namespace vm::sdl
