@@ -4,90 +4,130 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <unordered_set>
 #include <vector>
 
 namespace vm::art::detail {
 namespace {
 
-// Follows the parse event by event to know which object each key belongs to
-// and where that object sits, so a repeated key can be named by its path.
-class DuplicateKeyWatch {
- public:
-  DuplicateKeyWatch(const std::string& file, Messages& messages) : file_(file), messages_(messages) {}
-
-  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start: enter(false); break;
-      case Json::parse_event_t::array_start: enter(true); break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        if (!stack_.empty()) stack_.pop_back();
-        break;
-      case Json::parse_event_t::key: on_key(parsed.get_ref<const std::string&>()); break;
-      case Json::parse_event_t::value: count_element(); break;
-    }
-    return true;
-  }
-
- private:
-  struct Level {
-    bool array = false;
-    long index = -1;  // of the element being read, in an array
-    std::string key;  // being read, in an object
-    std::unordered_set<std::string> keys;
-  };
-
-  void count_element() {
-    if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
-  }
-  void enter(bool array) {
-    count_element();
-    stack_.push_back(Level{array, -1, {}, {}});
-  }
-  void on_key(const std::string& key) {
-    Level& top = stack_.back();
-    if (!top.keys.insert(key).second)
-      messages_.add(file_, "the key " + in_quotes(key) + " appears twice in " + path_of_top());
-    top.key = key;
-  }
-  std::string path_of_top() const {
-    if (stack_.size() < 2) return "the top-level object";
-    std::string path;
-    for (std::size_t i = 0; i + 1 < stack_.size(); ++i) {
-      const Level& l = stack_[i];
-      if (l.array)
-        path += "[" + std::to_string(l.index) + "]";
-      else
-        path += (path.empty() ? "" : ".") + l.key;
-    }
-    return path;
-  }
-
-  const std::string& file_;
-  Messages& messages_;
-  std::vector<Level> stack_;
-};
-
 // nlohmann's message carries its own "[json.exception...]" prefix, which
 // means nothing to an artist.
-std::string plain_parse_message(const Json::parse_error& e) {
-  std::string what = e.what();
+std::string plain_parse_message(std::string what) {
   const auto close = what.find("] ");
   if (what.rfind("[json.exception", 0) == 0 && close != std::string::npos) what = what.substr(close + 2);
   return what;
 }
 
+// Builds the document from nlohmann's SAX events, so that a key given twice
+// in one object can be caught (the plain parse keeps the last one silently)
+// and named by its path. The object under construction serves as the set of
+// keys seen, so this costs no more than the ordinary parse.
+class DocumentBuilder {
+ public:
+  DocumentBuilder(const std::string& file, Messages& messages) : file_(file), messages_(messages) {}
+
+  Json take() { return std::move(root_); }
+  bool failed() const { return failed_; }
+
+  bool null() { return put(nullptr); }
+  bool boolean(bool v) { return put(v); }
+  bool number_integer(Json::number_integer_t v) { return put(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
+  bool number_float(Json::number_float_t v, const std::string&) { return put(v); }
+  bool string(std::string& v) { return put(std::move(v)); }
+  bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return open(Json::value_t::object); }
+  bool start_array(std::size_t) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+
+  bool key(std::string& k) {
+    auto& object = open_.back().value->get_ref<Json::object_t&>();
+    auto [it, fresh] = object.try_emplace(k);
+    if (!fresh) messages_.add(file_, "the key " + in_quotes(k) + " appears twice in " + path());
+    pending_key_ = &it->first;
+    pending_ = &it->second;
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    messages_.add(file_, "not valid JSON: " + plain_parse_message(e.what()));
+    failed_ = true;
+    return false;
+  }
+
+ private:
+  struct Open {
+    Json* value;
+    const std::string* key;  // under which it sits in its parent object, or null
+    std::size_t index;       // where it sits in its parent array
+  };
+
+  template <class V>
+  bool put(V&& v) {
+    place(Json(std::forward<V>(v)));
+    return true;
+  }
+
+  // Only the innermost open container is ever added to, so the pointers to
+  // the open ones stay valid (object members never move; an array grows only
+  // while it is the innermost).
+  Json* place(Json&& v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Json& parent = *open_.back().value;
+    if (parent.is_array()) {
+      auto& array = parent.get_ref<Json::array_t&>();
+      array.push_back(std::move(v));
+      return &array.back();
+    }
+    *pending_ = std::move(v);
+    return pending_;
+  }
+
+  bool open(Json::value_t type) {
+    const bool in_array = !open_.empty() && open_.back().value->is_array();
+    const std::string* key = in_array || open_.empty() ? nullptr : pending_key_;
+    const std::size_t index = in_array ? open_.back().value->size() : 0;
+    open_.push_back({place(Json(type)), key, index});
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  std::string path() const {
+    if (open_.size() < 2) return "the top-level object";
+    std::string out;
+    for (std::size_t i = 1; i < open_.size(); ++i) {
+      if (open_[i].key)
+        out += (out.empty() ? "" : ".") + *open_[i].key;
+      else
+        out += "[" + std::to_string(open_[i].index) + "]";
+    }
+    return out;
+  }
+
+  const std::string& file_;
+  Messages& messages_;
+  Json root_;
+  std::vector<Open> open_;
+  Json* pending_ = nullptr;
+  const std::string* pending_key_ = nullptr;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 std::optional<Json> parse_art_json(const std::string& text, const std::string& file,
                                    Messages& messages) {
-  DuplicateKeyWatch watch(file, messages);
+  DocumentBuilder builder(file, messages);
   try {
-    return Json::parse(text, std::ref(watch));
-  } catch (const Json::parse_error& e) {
-    messages.add(file, "not valid JSON: " + plain_parse_message(e));
+    const bool ok = Json::sax_parse(text, &builder);
+    if (ok && !builder.failed()) return builder.take();
   } catch (const std::exception& e) {
     messages.add(file, std::string("could not be read as JSON: ") + e.what());
   }
@@ -110,13 +150,13 @@ std::optional<std::string> read_text_file(const std::string& path, std::string& 
     why = std::string("cannot open: ") + std::strerror(errno);
     return std::nullopt;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
+  std::string text(static_cast<std::size_t>(std::filesystem::file_size(path, ec)), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (ec || in.gcount() != static_cast<std::streamsize>(text.size())) {
     why = "read error";
     return std::nullopt;
   }
-  return std::move(buffer).str();
+  return text;
 }
 
 }  // namespace vm::art::detail
