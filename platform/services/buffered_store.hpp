@@ -14,6 +14,7 @@ class BufferedStore : public Store {
   bool has(const std::string& key) const override;
   const nlohmann::json* get(const std::string& key) const override;
   void set(const std::string& key, nlohmann::json value) override;
+  nlohmann::json contents() const override { return data_; }
 
  protected:
   const nlohmann::json& data() const { return data_; }

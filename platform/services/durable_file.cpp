@@ -49,6 +49,14 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
+// On macOS fsync() leaves the data in the drive's cache; F_FULLFSYNC does not.
+bool sync_file(int fd) {
+#ifdef __APPLE__
+  if (::fcntl(fd, F_FULLFSYNC) == 0) return true;
+#endif
+  return ::fsync(fd) == 0;
+}
+
 bool sync_folder(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -72,7 +80,7 @@ FileResult write_temp(const std::string& tmp, const std::string& bytes,
   FileStep step = FileStep::Write;
   if (ok) {
     step = FileStep::SyncFile;
-    ok = run_step(faults, step, crashed, [&] { return ::fsync(fd) == 0; });
+    ok = run_step(faults, step, crashed, [&] { return sync_file(fd); });
   }
   int err = errno;
   ::close(fd);
@@ -129,10 +137,16 @@ FileResult write_file_durably(const std::string& path, const std::string& bytes,
 
 FileResult remove_file_durably(const std::string& path, const FileFaultHook& faults) {
   bool crashed = false;
-  if (!run_step(faults, FileStep::Remove, &crashed,
-                [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }))
+  bool was_there = true;
+  if (!run_step(faults, FileStep::Remove, &crashed, [&] {
+        if (::unlink(path.c_str()) == 0) return true;
+        was_there = false;
+        return errno == ENOENT;
+      }))
     return failed(FileStep::Remove, path, errno);
-  if (!sync_folder(folder_of(path))) return failed(FileStep::SyncFolder, path, errno);
+  // Nothing to make durable when there was no file (the folder may not exist yet).
+  if (was_there && !sync_folder(folder_of(path)))
+    return failed(FileStep::SyncFolder, path, errno);
   return {};
 }
 

@@ -96,8 +96,20 @@ Loaded load(const Settings& s, const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// An empty folder name would put the files at the root of the file system.
+std::string usable_dir(std::string dir) {
+  if (dir.empty()) return ".";
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
 FileStoreProvider::FileStoreProvider(std::string dir, LogFn log)
-    : settings_(std::make_shared<Settings>(Settings{std::move(dir), std::move(log), {}})) {}
+    : settings_(std::make_shared<Settings>(
+          Settings{usable_dir(std::move(dir)), std::move(log), {}})) {}
 
 std::string FileStoreProvider::path_of(const std::string& name) const {
   return settings_->dir + "/" + name + ".json";

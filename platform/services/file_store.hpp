@@ -19,7 +19,8 @@ namespace vm {
 
 class FileStoreProvider : public StoreProvider {
  public:
-  // The folder is created on the first write if it does not exist.
+  // The folder is created on the first write if it does not exist; an
+  // empty name means the current folder.
   FileStoreProvider(std::string dir, LogFn log);
 
   std::shared_ptr<Store> open(const std::string& name) override;

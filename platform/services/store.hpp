@@ -25,6 +25,8 @@ class Store {
   // nullptr when the key is absent; valid until the next set() or clear().
   virtual const nlohmann::json* get(const std::string& key) const = 0;
   virtual void set(const std::string& key, nlohmann::json value) = 0;
+  // Every key and value, as one object (for the automation driver and tests).
+  virtual nlohmann::json contents() const = 0;
   // Writes every key to the device now. False (and a log line) when the
   // device did not take it; the previous record is then still intact.
   virtual bool flush() = 0;
