@@ -44,8 +44,8 @@ class PackReader {
   void read_symbols(const Fields& f);
   void check_children(const Symbol& s);
   void check_cycles();
-  void visit(const std::string& name, std::unordered_map<std::string, int>& state,
-             std::vector<std::string>& path);
+  void walk_from(const std::string& start, std::unordered_map<std::string, int>& state);
+  void report_cycle(const std::vector<std::string>& path, const std::string& back_to);
   Scope symbol_scope(const std::string& symbol) const;
 
   Messages& messages_;
@@ -205,27 +205,49 @@ void PackReader::check_children(const Symbol& s) {
   }
 }
 
-void PackReader::visit(const std::string& name, std::unordered_map<std::string, int>& state,
-                       std::vector<std::string>& path) {
-  enum { Fresh = 0, Open = 1, Done = 2 };
-  state[name] = Open;
-  path.push_back(name);
-  const Symbol& s = pack_.symbols.at(name);
-  for (const Placement& p : s.children) {
-    if (!pack_.find(p.symbol)) continue;
-    const int st = state[p.symbol];
-    if (st == Fresh) {
-      visit(p.symbol, state, path);
-    } else if (st == Open) {
-      auto from = std::find(path.begin(), path.end(), p.symbol);
-      std::string chain;
-      for (auto it = from; it != path.end(); ++it) chain += *it + " -> ";
-      symbol_scope(p.symbol).error("contains itself (" + chain + p.symbol +
-                                   "), so a clip of it could never be built");
-    }
+void PackReader::report_cycle(const std::vector<std::string>& path, const std::string& back_to) {
+  const auto from = static_cast<std::size_t>(std::find(path.begin(), path.end(), back_to) - path.begin());
+  const std::size_t length = path.size() - from;
+  std::string chain;
+  for (std::size_t i = from; i < path.size(); ++i) {
+    // A long loop is shown by its ends; the names in between add nothing.
+    const std::size_t k = i - from;
+    if (length > 12 && k == 5) chain += "(" + std::to_string(length - 10) + " more) -> ";
+    if (length > 12 && k >= 5 && k < length - 5) continue;
+    chain += path[i] + " -> ";
   }
-  path.pop_back();
-  state[name] = Done;
+  symbol_scope(back_to).error("contains itself (" + chain + back_to + "), so a clip of it could never be built");
+}
+
+// Depth-first walk from `start`, kept on an explicit stack: a damaged pack
+// may chain symbols deeper than the call stack would allow.
+void PackReader::walk_from(const std::string& start, std::unordered_map<std::string, int>& state) {
+  enum { Fresh = 0, Open = 1, Done = 2 };
+  struct Step {
+    const Symbol* symbol;
+    std::size_t next_child;
+  };
+  std::vector<Step> stack{{&pack_.symbols.at(start), 0}};
+  std::vector<std::string> path{start};
+  state[start] = Open;
+  while (!stack.empty()) {
+    Step& top = stack.back();
+    if (top.next_child == top.symbol->children.size()) {
+      state[top.symbol->name] = Done;
+      stack.pop_back();
+      path.pop_back();
+      continue;
+    }
+    const Placement& p = top.symbol->children[top.next_child++];
+    const Symbol* child = pack_.find(p.symbol);
+    if (!child) continue;
+    int& st = state[p.symbol];
+    if (st == Open) report_cycle(path, p.symbol);
+    if (st != Fresh) continue;
+    st = Open;
+    stack.push_back({child, 0});
+    path.push_back(p.symbol);
+  }
 }
 
 void PackReader::check_cycles() {
@@ -234,9 +256,8 @@ void PackReader::check_cycles() {
   for (const auto& [name, s] : pack_.symbols) names.push_back(name);
   std::sort(names.begin(), names.end());
   std::unordered_map<std::string, int> state;
-  std::vector<std::string> path;
   for (const auto& name : names)
-    if (state[name] == 0) visit(name, state, path);
+    if (state[name] == 0) walk_from(name, state);
 }
 
 void PackReader::check_links() {

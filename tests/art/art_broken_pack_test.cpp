@@ -174,6 +174,18 @@ TEST(ArtLoaderMessages, EveryProblemOfAPackIsListedNotJustTheFirst) {
   EXPECT_TRUE(some_message_has(r.errors, {"items[2]", "at least 3 points"}));
 }
 
+TEST(ArtLoaderMessages, ALongChainOfSymbolsBackToItsStartIsACycle) {
+  const int n = 3000;
+  std::string symbols = R"({"Root": {"items": [{"clip": "S0"}]})";
+  for (int i = 0; i < n; ++i)
+    symbols += ", \"S" + std::to_string(i) + R"(": {"items": [{"clip": "S)" + std::to_string((i + 1) % n) + "\"}]}";
+  const LoadResult r = load_pack_from_string(pack_text(symbols + "}"), "main.json", fixture("good"));
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors.front(),
+            "main.json: symbol \"S0\": contains itself (S0 -> S1 -> S2 -> S3 -> S4 -> (2990 more) -> "
+            "S2995 -> S2996 -> S2997 -> S2998 -> S2999 -> S0), so a clip of it could never be built");
+}
+
 TEST(ArtLoaderMessages, AFileWithManyProblemsIsCutShortWithACount) {
   std::string items;
   for (int i = 0; i < 30; ++i) items += std::string(i ? "," : "") + R"({"clip": "Gone)" + std::to_string(i) + "\"}";
