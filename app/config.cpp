@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/services/browser.hpp"
+
 namespace vm::app {
 namespace {
 
@@ -18,11 +20,11 @@ bool has_control_chars(const std::string& s) {
   return false;
 }
 
-// Addresses end up in an external browser: only plain web addresses pass.
+// Addresses end up in the device's browser: a file that names one it would
+// refuse is wrong now, not at the moment a player presses the hint button.
 std::string check_url(const std::string& v) {
-  if (has_control_chars(v) || v.find(' ') != std::string::npos) return "contains spaces or control characters";
-  if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0) return "is not an http:// or https:// address";
-  return {};
+  std::string why;
+  return openable_url(v, &why) ? std::string() : "is refused: " + why;
 }
 
 std::string check_unit_id(const std::string& v) {

@@ -1,15 +1,10 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/version.hpp"
+#include "app/run_app.hpp"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("vellmoor %s\n", vm::app::version());
-      return 0;
-    }
-  }
-  std::printf("vellmoor %s\n", vm::app::version());
-  return 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return vm::app::run_app(args, std::cout, std::cerr);
 }

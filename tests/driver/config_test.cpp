@@ -41,11 +41,12 @@ TEST(Config, BadContentNamesTheFileAndTheKey) {
       {R"j({"bannerUnitID": "x"})j", "c.json: unknown key \"bannerUnitID\""},
       {R"j({"bannerUnitId": 5})j", "c.json: key \"bannerUnitId\" must be a text, not number"},
       {R"j({"interstitialUnitId": ""})j", "key \"interstitialUnitId\" is empty"},
-      {R"j({"privacyPolicyUrl": "javascript:alert(1)"})j", "key \"privacyPolicyUrl\" is not an http"},
-      {R"j({"privacyPolicyUrl": "https://a.test/x\ny"})j", "key \"privacyPolicyUrl\" contains spaces"},
+      {R"j({"privacyPolicyUrl": "javascript:alert(1)"})j", "key \"privacyPolicyUrl\" is refused: only http:// and https://"},
+      {R"j({"privacyPolicyUrl": "https://a.test/x\ny"})j", "key \"privacyPolicyUrl\" is refused: the address holds a space"},
+      {R"j({"privacyPolicyUrl": "https://"})j", "key \"privacyPolicyUrl\" is refused: the address names no host"},
       {R"j({"walkthroughUrls": ["https://a.test/1"]})j", "key \"walkthroughUrls\" must be a list of 3"},
       {R"j({"walkthroughUrls": ["https://a.test/1", "file:///etc/passwd", "https://a.test/3"]})j",
-       "key \"walkthroughUrls\" entry 2 is not an http"},
+       "key \"walkthroughUrls\" entry 2 is refused"},
   };
   for (const Case& c : cases) {
     ConfigResult r = parse_config(c.text, "c.json");

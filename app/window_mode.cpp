@@ -1,0 +1,96 @@
+#include <iostream>
+#include <memory>
+
+#include "app/game_registry.hpp"
+#include "app/modes.hpp"
+#include "app/session.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/mixer_sound.hpp"
+#include "platform/sdl/window.hpp"
+#include "platform/services/desktop_app_services.hpp"
+#include "platform/services/fake_ads.hpp"
+#include "platform/services/file_store.hpp"
+#include "platform/services/real_browser.hpp"
+#include "platform/services/real_network.hpp"
+#include "platform/services/save_dir.hpp"
+
+namespace vm::app {
+namespace {
+
+struct Fonts {
+  std::string regular, bold, error;
+};
+
+Fonts find_fonts(const Options& o) {
+  Fonts f;
+  f.regular = sdl::find_font(o.font, false, &f.error);
+  if (!f.regular.empty()) f.bold = sdl::find_font(o.bold_font, true, &f.error);
+  return f;
+}
+
+// The desktop has no advert network: requests go out and are never filled,
+// so the game takes its no-advert paths; --ads off removes the service.
+std::unique_ptr<AdsService> desktop_ads(Scheduler& scheduler, bool available) {
+  auto ads = std::make_unique<FakeAds>(scheduler);
+  ads->set_available(available);
+  ads->set_fill(false);
+  return ads;
+}
+
+sdl::WindowHooks window_hooks(Session& session, DesktopAppServices& app) {
+  sdl::WindowHooks h;
+  h.pointer = [&session](PointerAction a, Point p) { session.stage().queue_pointer(a, p); };
+  h.key = [&session](DeviceKey k) { session.game().key(k); };
+  h.app = [&session](AppEvent e) { session.game().app_event(e); };
+  h.tick = [&session] { session.tick(); };
+  h.layers = [&session] { return session.layers(); };
+  h.should_quit = [&app] { return app.should_quit(); };
+  return h;
+}
+
+}  // namespace
+
+int run_window_mode(const ModeInput& in) {
+  const Options& o = in.options;
+  std::ostream& err = in.err;
+  auto say = [&err](const std::string& line) { err << "vellmoor: " << line << '\n'; };
+  Fonts fonts = find_fonts(o);
+  if (fonts.bold.empty()) {
+    say(fonts.error);
+    return 2;
+  }
+  std::string error;
+  const std::string save_dir = o.store_dir.empty() ? default_save_dir(&error) : o.store_dir;
+  if (save_dir.empty()) {
+    say("no folder for saved games: " + error);
+    return 2;
+  }
+  sdl::MixerSound sound(in.pack, say);
+  RealBrowser browser(say);
+  DesktopAppServices app;
+  RealNetwork network;
+  FileStoreProvider stores(save_dir, say);
+  SessionServices services{sound, browser, app, network, stores,
+                           [&o](Scheduler& s) { return desktop_ads(s, o.ads); }};
+  SessionHooks hooks;
+  if (o.trace)
+    hooks.trace = [&in](std::int64_t ms, std::string_view kind, std::string_view name) {
+      in.out << "[" << ms << " ms] " << kind << ' ' << name << '\n';
+    };
+  hooks.warn = [&err](const std::string& w) { err << "warning: " << w << '\n'; };
+  hooks.log = [&err](const std::string& line) { err << "log: " << line << '\n'; };
+  Session session(in.pack, in.config, services, game_registration().factory, std::move(hooks));
+  session.start();
+
+  sdl::WindowOptions wo;
+  wo.font_path = fonts.regular;
+  wo.bold_font_path = fonts.bold;
+  wo.pack = &in.pack;
+  wo.max_ticks = o.ticks;
+  wo.screenshot = o.screenshot;
+  const int code = sdl::run_window(wo, window_hooks(session, app), &error);
+  if (code != 0) say(error);
+  return code == 0 ? 0 : 2;
+}
+
+}  // namespace vm::app

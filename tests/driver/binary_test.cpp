@@ -1,0 +1,192 @@
+// The real program, started as a user would start it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Binary : public ::testing::Test {
+ protected:
+  Binary() {
+    dir = fs::temp_directory_path() / ("vellmoor-binary-test-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Binary() override { fs::remove_all(dir); }
+
+  Result vellmoor(const std::vector<std::string>& args) {
+    std::string cmd = quoted(VM_BINARY);
+    for (const auto& a : args) cmd += " " + quoted(a);
+    const fs::path err_file = dir / "stderr.txt";
+    cmd += " 2>" + quoted(err_file.string());
+    Result r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = read_file(err_file);
+    return r;
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const fs::path p = dir / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+  Result script(const std::string& text, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--art", fixture_art, "--script", write("s.txt", text)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return vellmoor(args);
+  }
+
+  fs::path dir;
+  const std::string fixture_art = VM_TEST_FIXTURES "/driver";
+};
+
+TEST_F(Binary, VersionAndHelp) {
+  Result v = vellmoor({"--version"});
+  EXPECT_EQ(v.code, 0);
+  EXPECT_EQ(v.out.rfind("vellmoor ", 0), 0u) << v.out;
+  Result h = vellmoor({"--help"});
+  EXPECT_EQ(h.code, 0);
+  EXPECT_NE(h.out.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {
+  const std::string bad_config = write("bad.json", R"({"privacyPolicyUrl": 7})");
+  const std::string missing_art = (dir / "no-such-pack").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "vellmoor: unknown option '--frobnicate'"},
+      {{"--ads", "sometimes"}, "--ads wants on or off"},
+      {{"--config", bad_config, "--headless", "--screenshot", "x.png"}, bad_config + ": key \"privacyPolicyUrl\""},
+      {{"--config", (dir / "absent.json").string(), "--check-art"}, "absent.json: cannot be read"},
+      {{"--art", missing_art, "--headless", "--screenshot", "x.png"}, "the art pack in " + missing_art},
+      {{"--headless", "--art", fixture_art, "--script", (dir / "absent.txt").string()}, "cannot read script file"},
+  };
+  for (const Case& c : cases) {
+    Result r = vellmoor(c.args);
+    EXPECT_EQ(r.code, 2) << c.args[0] << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.args[0] << " -> " << r.err;
+  }
+  EXPECT_NE(vellmoor({"--frobnicate"}).err.find("usage: vellmoor"), std::string::npos);
+}
+
+TEST_F(Binary, CheckArtSaysOkOrListsTheProblems) {
+  Result good = vellmoor({"--check-art", "--art", fixture_art});
+  EXPECT_EQ(good.code, 0) << good.out << good.err;
+  EXPECT_EQ(good.out, "art OK\n");
+  Result bad = vellmoor({"--check-art", "--art", VM_TEST_FIXTURES "/art/missing_include"});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.out.find("pack.json"), std::string::npos) << bad.out;
+}
+
+TEST_F(Binary, ScriptExitCodesAndReports) {
+  Result pass = script("expect screen == a1\nexpect exists door/hitMc == true\necho pos board\n");
+  EXPECT_EQ(pass.code, 0) << pass.err;
+  EXPECT_EQ(pass.out, "pos board: 400,20.5\n2 passed, 0 failed\n");
+
+  Result fail = script("expect screen == a1\nexpect label door == open\n");
+  EXPECT_EQ(fail.code, 1);
+  EXPECT_EQ(fail.out, "line 2: expect label door == open\n  expected: open\n  actual:   shut\n1 passed, 1 failed\n");
+
+  Result error = script("wait 10\npress hitMc\n");
+  EXPECT_EQ(error.code, 2);
+  EXPECT_NE(error.err.find("script error at line 2: press hitMc"), std::string::npos) << error.err;
+
+  Result parse = script("expect screen == a1\ntwirl\n");
+  EXPECT_EQ(parse.code, 2);
+  EXPECT_EQ(parse.out, "");  // nothing ran
+  EXPECT_NE(parse.err.find("script error at line 2: twirl\n  unknown command 'twirl'"), std::string::npos);
+}
+
+TEST_F(Binary, GameQueriesNeedTheGame) {
+  Result r = script("expect level == 1\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("query 'level' needs the game logic"), std::string::npos) << r.err;
+}
+
+TEST_F(Binary, TracePrintsEachLine) {
+  Result r = script("ticks 2\nexpect screen == a1\n", {"--trace"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "-- line 1: ticks 2\n-- line 2: expect screen == a1\n1 passed, 0 failed\n");
+}
+
+TEST_F(Binary, StoreDirHoldsTheLevelStores) {
+  write("saves/Vellmoor_01.json", R"({"format": 1, "data": {"LEVEL": 1, "GME_ARRAY": [3, 1]}})");
+  Result r = script("expect store Vellmoor_01 == record\nexpect store Vellmoor_01 GME_ARRAY == [3,1]\n"
+                 "expect store Vellmoor_03 == empty\n",
+                 {"--store-dir", (dir / "saves").string()});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "3 passed, 0 failed\n");
+  // Without --store-dir the run sees a fresh, empty folder.
+  EXPECT_EQ(script("expect store Vellmoor_01 == empty\n").code, 0);
+}
+
+TEST_F(Binary, ScreenshotsArePngFiles) {
+  const std::string shot = (dir / "script.png").string();
+  Result r = script("press playBtn\nscreenshot " + shot + "\n", {"--ads", "off"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read_file(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  const std::string still = (dir / "still.png").string();
+  Result h = vellmoor({"--headless", "--art", fixture_art, "--ticks", "3", "--screenshot", still});
+  EXPECT_EQ(h.code, 0) << h.err;
+  EXPECT_EQ(read_file(still).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(Binary, WindowRunsForTicksAndWritesItsLastFrame) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
+  const std::string shot = (dir / "window.png").string();
+  Result r = vellmoor({"--art", fixture_art, "--ticks", "5", "--screenshot", shot, "--store-dir",
+                       (dir / "saves").string()});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(read_file(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(Binary, DocumentedExampleRunsAgainstTheDemoArtByDefault) {
+  Result r = vellmoor({"--headless", "--script", VM_TEST_FIXTURES "/../../docs/driver-example.txt"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  // The comet's position is the demo art's business; its form is ours.
+  EXPECT_EQ(r.out.rfind("pos flight/comet: ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find(",", 18), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "6 passed, 0 failed\n");
+}
+
+}  // namespace
