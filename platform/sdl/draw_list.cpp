@@ -17,10 +17,11 @@ void DrawList::clear() {
   batches_.clear();
 }
 
-DrawList::Batch& DrawList::batch_for(SDL_Texture* texture) {
-  if (batches_.empty() || batches_.back().texture != texture) {
+DrawList::Batch& DrawList::batch_for(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend) {
     Batch b;
     b.texture = texture;
+    b.blend = blend;
     b.first_vertex = static_cast<int>(vertices_.size());
     b.first_index = static_cast<int>(indices_.size());
     batches_.push_back(b);
@@ -30,7 +31,7 @@ DrawList::Batch& DrawList::batch_for(SDL_Texture* texture) {
 
 void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color) {
   if (mesh.empty() || color.a == 0) return;
-  Batch& b = batch_for(nullptr);
+  Batch& b = batch_for(nullptr, blend_for(color.a));
   const int base = b.vertex_count;
   for (Point p : mesh.points) {
     const Point q = t.apply(p);
@@ -44,7 +45,7 @@ void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color) {
 void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color) {
   if (!texture || color.a == 0) return;
   static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  Batch& b = batch_for(texture);
+  Batch& b = batch_for(texture, SDL_BLENDMODE_BLEND);
   const int base = b.vertex_count;
   for (int i = 0; i < 4; ++i)
     vertices_.push_back(SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, color, uv[i]});
@@ -54,14 +55,16 @@ void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Col
 }
 
 void DrawList::append(const DrawList& other, float alpha_scale, float dx, float dy) {
+  const float scale = std::clamp(alpha_scale, 0.0f, 1.0f);
   for (const Batch& ob : other.batches_) {
-    Batch& b = batch_for(ob.texture);
+    const bool stays_opaque = ob.blend == SDL_BLENDMODE_NONE && scale >= 1.0f;
+    Batch& b = batch_for(ob.texture, stays_opaque ? blend_for(255) : SDL_BLENDMODE_BLEND);
     const int base = b.vertex_count;
     for (int i = 0; i < ob.vertex_count; ++i) {
       SDL_Vertex v = other.vertices_[static_cast<std::size_t>(ob.first_vertex + i)];
       v.position.x += dx;
       v.position.y += dy;
-      v.color.a = static_cast<Uint8>(std::lround(static_cast<float>(v.color.a) * std::clamp(alpha_scale, 0.0f, 1.0f)));
+      v.color.a = static_cast<Uint8>(std::lround(static_cast<float>(v.color.a) * scale));
       vertices_.push_back(v);
     }
     for (int i = 0; i < ob.index_count; ++i)
@@ -72,7 +75,6 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
 }
 
 int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> moved;
   int failures = 0;
   for (const Batch& b : batches_) {
@@ -85,6 +87,7 @@ int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
       }
       v = moved.data();
     }
+    if (!b.texture) SDL_SetRenderDrawBlendMode(r, b.blend);
     if (SDL_RenderGeometry(r, b.texture, v, b.vertex_count, indices_.data() + b.first_index, b.index_count) != 0)
       ++failures;
   }

@@ -15,6 +15,11 @@ namespace vm::sdl {
 
 class DrawList {
  public:
+  // `split_opaque`: draw fully opaque untextured shapes without blending, in
+  // batches of their own. SDL's software renderer fills such triangles
+  // directly but routes blended ones through a scratch surface each, which is
+  // many times slower; a GPU gains nothing from the split.
+  explicit DrawList(bool split_opaque = false) : split_opaque_(split_opaque) {}
   void clear();
   bool empty() const { return batches_.empty(); }
 
@@ -42,11 +47,16 @@ class DrawList {
  private:
   struct Batch {
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // untextured batches
     int first_vertex = 0, vertex_count = 0;
     int first_index = 0, index_count = 0;
   };
-  Batch& batch_for(SDL_Texture* texture);
+  Batch& batch_for(SDL_Texture* texture, SDL_BlendMode blend);
+  SDL_BlendMode blend_for(Uint8 alpha) const {
+    return split_opaque_ && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  }
 
+  bool split_opaque_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;  // relative to their batch's first vertex
   std::vector<Batch> batches_;

@@ -56,7 +56,12 @@ GlowParams glow_params(const Glow& g, float px_x, float px_y) {
 struct Renderer::Impl {
   Impl(SDL_Renderer* r, const art::Pack& p, std::string font, std::string bold)
       : renderer(r), pack(p), text(r, std::move(font), std::move(bold), warnings),
-        images(r, p.folder, warnings), glow(r, warnings) {}
+        images(r, p.folder, warnings), glow(r, warnings), software(is_software(r)), frame(software) {}
+
+  static bool is_software(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 
   SDL_Renderer* renderer;
   const art::Pack& pack;
@@ -65,6 +70,7 @@ struct Renderer::Impl {
   ImageCache images;
   GlowPainter glow;
   std::unordered_map<MeshKey, ShapeMesh, MeshKeyHash> meshes;
+  bool software;
   DrawList frame;
   std::vector<std::unique_ptr<DrawList>> glow_lists;  // one per nesting depth of glowing clips
   int glow_depth = 0;
@@ -158,7 +164,7 @@ void Renderer::Impl::emit_children(const Clip& clip, const Affine& t, float alph
 }
 
 void Renderer::Impl::emit_glowing(const Clip& clip, const Affine& t, float alpha, DrawList& out) {
-  if (glow_lists.size() <= static_cast<std::size_t>(glow_depth)) glow_lists.push_back(std::make_unique<DrawList>());
+  if (glow_lists.size() <= static_cast<std::size_t>(glow_depth)) glow_lists.push_back(std::make_unique<DrawList>(software));
   DrawList& content = *glow_lists[static_cast<std::size_t>(glow_depth)];
   content.clear();
   ++glow_depth;

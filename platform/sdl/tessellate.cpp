@@ -179,6 +179,14 @@ Mesh fill_polygon(const std::vector<Point>& outline) {
   return out;
 }
 
+Mesh fill_quad(const std::vector<Point>& corners) {
+  Mesh out;
+  if (corners.size() != 4) return out;
+  out.points = corners;
+  out.indices = {0, 1, 2, 0, 2, 3};
+  return out;
+}
+
 Mesh fill_convex(const std::vector<Point>& outline) {
   Mesh out;
   if (outline.size() < 3) return out;
@@ -246,7 +254,14 @@ ShapeMesh tessellate(const art::Shape& shape, float pixel_scale) {
     case art::ShapeKind::Text:
     case art::ShapeKind::Image: return out;
   }
-  if (shape.fill) out.fill = shape.kind == art::ShapeKind::Polygon ? fill_polygon(outline) : fill_convex(outline);
+  if (shape.fill) {
+    if (shape.kind == art::ShapeKind::Polygon)
+      out.fill = fill_polygon(outline);
+    else if (outline.size() == 4)
+      out.fill = fill_quad(outline);
+    else
+      out.fill = fill_convex(outline);
+  }
   if (shape.stroke) out.stroke = stroke_path(outline, shape.stroke_width, true);
   return out;
 }

@@ -38,6 +38,9 @@ std::vector<Point> ellipse_outline(float x, float y, float w, float h, int segme
 // points are tolerated; a self-crossing outline still yields triangles that
 // cover it roughly rather than nothing.
 Mesh fill_polygon(const std::vector<Point>& outline);
+// Four corners in order as two triangles sharing the first-to-third diagonal:
+// the layout SDL's software renderer recognises and fills as a rectangle.
+Mesh fill_quad(const std::vector<Point>& corners);
 // A convex outline as a fan around its centre.
 Mesh fill_convex(const std::vector<Point>& outline);
 // A band `width` wide centred on the path, mitred corners; an open path gets

@@ -1,0 +1,138 @@
+// Cost of one drawn frame of a busy scene, against a bare clear-and-present
+// frame of the same size on the same renderer, in the same run.
+//
+// Two renderers: SDL's software renderer on an 800 x 480 surface (the
+// headless path; needs nothing), and, when a display is there, the window's
+// accelerated renderer on a hidden 800 x 480 window with vsync off, so
+// presenting does not wait for the screen.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "bench_scene.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/renderer.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/stage.hpp"
+
+namespace {
+
+using vm::sdl::RendererPtr;
+using vm::sdl::SurfacePtr;
+
+enum class Kind { Software, Window, Tiny };
+
+struct Target {
+  SurfacePtr surface;
+  vm::sdl::WindowPtr window;
+  RendererPtr renderer;
+  explicit Target(Kind kind) {
+    if (kind != Kind::Window) {
+      const int w = kind == Kind::Tiny ? 1 : 800, h = kind == Kind::Tiny ? 1 : 480;
+      surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+      renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+      return;
+    }
+    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window.reset(SDL_CreateWindow("bench", 0, 0, 800, 480, SDL_WINDOW_HIDDEN));
+    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  }
+  // Waits until the frame has really been drawn, so GPU work is counted.
+  void finish() const {
+    if (!window) return;
+    Uint32 px;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+  }
+};
+
+struct Scene {
+  vm::art::Pack pack = vm::bench::bench_pack();
+  vm::Stage stage{pack};
+  std::vector<const vm::Clip*> layers{stage.root().get()};
+  Scene() { stage.run_ticks(7); }
+};
+
+std::string font() {
+  std::string error;
+  return vm::sdl::find_font("", false, &error);
+}
+
+void bare_frame(const Target& t) {
+  SDL_Renderer* r = t.renderer.get();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  t.finish();
+  SDL_RenderPresent(r);
+}
+
+void drawn_frame(const Target& t, vm::sdl::Renderer& renderer, const Scene& scene) {
+  renderer.draw(scene.layers);
+  t.finish();
+  SDL_RenderPresent(t.renderer.get());
+}
+
+bool ready(benchmark::State& state, const Target& t) {
+  if (t.renderer) return true;
+  state.SkipWithError("no display for a window renderer");
+  return false;
+}
+
+void BM_BareFrame(benchmark::State& state, Kind kind) {
+  Target t(kind);
+  if (!ready(state, t)) return;
+  for (auto _ : state) bare_frame(t);
+}
+BENCHMARK_CAPTURE(BM_BareFrame, software, Kind::Software);
+BENCHMARK_CAPTURE(BM_BareFrame, window, Kind::Window);
+
+void BM_RenderFrame(benchmark::State& state, Kind kind) {
+  Target t(kind);
+  if (!ready(state, t)) return;
+  Scene scene;
+  vm::sdl::Renderer renderer(t.renderer.get(), scene.pack, font(), "");
+  renderer.draw(scene.layers);
+  for (auto _ : state) drawn_frame(t, renderer, scene);
+  std::vector<vm::ClipPtr> all;
+  scene.stage.root()->collect(all);
+  state.counters["clips"] = static_cast<double>(all.size());
+  state.counters["batches"] = static_cast<double>(renderer.last_stats().batches);
+  state.counters["triangles"] = static_cast<double>(renderer.last_stats().triangles);
+}
+BENCHMARK_CAPTURE(BM_RenderFrame, software, Kind::Software);
+BENCHMARK_CAPTURE(BM_RenderFrame, window, Kind::Window);
+BENCHMARK_CAPTURE(BM_RenderFrame, tiny, Kind::Tiny);
+
+// Both frames, interleaved, so that machine noise hits them alike; reports
+// the rendered frame's time and its ratio to the bare frame.
+void BM_RenderToBareRatio(benchmark::State& state, Kind kind) {
+  using clock = std::chrono::steady_clock;
+  Target t(kind);
+  if (!ready(state, t)) return;
+  Scene scene;
+  vm::sdl::Renderer renderer(t.renderer.get(), scene.pack, font(), "");
+  renderer.draw(scene.layers);
+  double bare_s = 0, render_s = 0;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    bare_frame(t);
+    const auto t1 = clock::now();
+    drawn_frame(t, renderer, scene);
+    const auto t2 = clock::now();
+    bare_s += std::chrono::duration<double>(t1 - t0).count();
+    render_s += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_us"] = bare_s / n * 1e6;
+  state.counters["render_us"] = render_s / n * 1e6;
+  state.counters["ratio"] = bare_s > 0 ? render_s / bare_s : 0;
+}
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+// The renderer's caches, batching and warnings, on the software renderer.
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/renderer.hpp"
+#include "render_support.hpp"
+
+namespace vm::render_test {
+namespace {
+
+struct Soft {
+  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)};
+  sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+TEST(Renderer, ShapesOfLikeKindShareOneDrawCall) {
+  std::vector<art::Shape> shapes;
+  for (int i = 0; i < 50; ++i) shapes.push_back(rect(static_cast<float>(i) * 10, 0, 8, 8, kRed));
+  for (int i = 0; i < 50; ++i) shapes.push_back(ellipse(static_cast<float>(i) * 10, 20, 8, 8, kBlue));
+  art::Pack pack = two_level_pack(shapes, {});
+  Stage stage(pack);
+  Soft soft;
+  sdl::Renderer r(soft.renderer.get(), pack, "", "");
+  r.draw({stage.root().get()});
+  EXPECT_EQ(r.last_stats().batches, 1u);
+  EXPECT_EQ(r.last_stats().triangles, 50u * 2 + 50u * 8);
+}
+
+TEST(Renderer, GlowIsWorkedOutAgainOnlyWhenThePictureChanges) {
+  art::Pack pack = two_level_pack({rect(0, 0, 800, 480, kBlack)}, {rect(0, 0, 50, 50, kRed)}, 100, 100);
+  Stage stage(pack);
+  Clip& kid = *stage.root()->child("kid");
+  Glow g;
+  g.color = 0x00FF00;
+  kid.set_glow(g);
+  Soft soft;
+  sdl::Renderer r(soft.renderer.get(), pack, "", "");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int rebuilt;
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, 1},
+      {"same picture", [] {}, 0},
+      {"moved by whole pixels", [&] { kid.set_position(150, 120); }, 0},
+      {"scaled", [&] { kid.set_scale(2, 2); }, 1},
+      {"other glow", [&] { g.strength = 5; kid.set_glow(g); }, 1},
+      {"faded only", [&] { kid.set_alpha(0.5f); }, 0},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    r.draw({stage.root().get()});
+    EXPECT_EQ(r.last_stats().glows, 1) << s.what;
+    EXPECT_EQ(r.last_stats().glows_rebuilt, s.rebuilt) << s.what;
+  }
+  kid.set_glow(std::nullopt);
+  r.draw({stage.root().get()});
+  EXPECT_EQ(r.last_stats().glows, 0);
+  EXPECT_TRUE(r.take_warnings().empty());
+}
+
+TEST(Renderer, EachProblemIsReportedOnce) {
+  art::Shape img = rect(0, 0, 10, 10, kWhite);
+  img.kind = art::ShapeKind::Image;
+  img.image = "gone.png";
+  art::Pack pack = two_level_pack({img, text("hi", 0, 0, 100, 20, 12, art::Align::Left, false, kBlack)}, {});
+  pack.folder = "/nonexistent-pack";
+  Stage stage(pack);
+  Soft soft;
+  sdl::Renderer r(soft.renderer.get(), pack, "", "");
+  r.draw({stage.root().get()});
+  r.draw({stage.root().get()});
+  const auto warnings = r.take_warnings();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("/nonexistent-pack/gone.png"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("no font"), std::string::npos) << warnings[1];
+  r.draw({stage.root().get()});
+  EXPECT_TRUE(r.take_warnings().empty());
+}
+
+TEST(Renderer, AnUnreadableFontIsNamed) {
+  art::Pack pack = two_level_pack({text("hi", 0, 0, 100, 20, 12, art::Align::Left, false, kBlack)}, {});
+  Stage stage(pack);
+  Soft soft;
+  sdl::Renderer r(soft.renderer.get(), pack, "/nonexistent/font.ttf", "");
+  r.draw({stage.root().get()});
+  const auto warnings = r.take_warnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("/nonexistent/font.ttf"), std::string::npos) << warnings[0];
+}
+
+TEST(Renderer, DrawsIntoTheCurrentTargetAtItsSize) {
+  art::Pack pack = two_level_pack({rect(0, 0, 800, 480, kWhite), rect(400, 240, 400, 240, kRed)}, {});
+  Stage stage(pack);
+  Soft soft;
+  sdl::TexturePtr target(SDL_CreateTexture(soft.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 80, 48));
+  ASSERT_TRUE(target);
+  SDL_SetRenderTarget(soft.renderer.get(), target.get());
+  sdl::Renderer r(soft.renderer.get(), pack, "", "");
+  r.draw({stage.root().get()});
+  std::uint32_t px[80 * 48];
+  ASSERT_EQ(SDL_RenderReadPixels(soft.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, px, 80 * 4), 0);
+  EXPECT_EQ(px[10 * 80 + 10] & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(px[30 * 80 + 50] & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(SDL_GetRenderTarget(soft.renderer.get()), target.get());
+}
+
+}  // namespace
+}  // namespace vm::render_test
