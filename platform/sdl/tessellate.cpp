@@ -132,10 +132,12 @@ float Mesh::area() const {
 }
 
 int circle_segments(float radius_px) {
-  const float wanted = 2 * kPi * std::max(radius_px, 0.0f) / 4.0f;
-  int n = 8;
-  while (static_cast<float>(n) < wanted && n < 512) n *= 2;
-  return n;
+  // Chords may fall inside the true curve by at most this many pixels.
+  constexpr float kTolerance = 0.3f;
+  if (radius_px <= kTolerance * 2) return 8;
+  const float wanted = kPi / std::acos(1 - kTolerance / radius_px);
+  const int n = 4 * static_cast<int>(std::ceil(wanted / 4));
+  return std::clamp(n, 8, 512);
 }
 
 std::vector<Point> rect_outline(float x, float y, float w, float h) {

@@ -26,8 +26,9 @@ struct ShapeMesh {
 };
 
 // Segments of a full circle of this radius in output pixels: enough that the
-// chords stay within a fraction of a pixel, a power of two so that nearby
-// scales share one cached tessellation.
+// chords stay within a third of a pixel of the curve, a multiple of four (a
+// whole number per rounded corner) so nearby scales share one cached
+// tessellation.
 int circle_segments(float radius_px);
 
 std::vector<Point> rect_outline(float x, float y, float w, float h);

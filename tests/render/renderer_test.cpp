@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/renderer.hpp"
+#include "platform/sdl/tessellate.hpp"
 #include "render_support.hpp"
 
 namespace vm::render_test {
@@ -23,7 +24,8 @@ TEST(Renderer, ShapesOfLikeKindShareOneDrawCall) {
   sdl::Renderer r(soft.renderer.get(), pack, "", "");
   r.draw({stage.root().get()});
   EXPECT_EQ(r.last_stats().batches, 1u);
-  EXPECT_EQ(r.last_stats().triangles, 50u * 2 + 50u * 8);
+  // Two triangles per rect, a fan per ellipse 8 pixels wide.
+  EXPECT_EQ(r.last_stats().triangles, 50u * 2 + 50u * static_cast<std::size_t>(sdl::circle_segments(4)));
 }
 
 TEST(Renderer, GlowIsWorkedOutAgainOnlyWhenThePictureChanges) {

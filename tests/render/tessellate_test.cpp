@@ -53,6 +53,19 @@ TEST(Tessellate, DegenerateOutlinesGiveNothingAndCrossingOnesStillDraw) {
   for (int i : bow.indices) EXPECT_LT(static_cast<std::size_t>(i), bow.points.size());
 }
 
+TEST(Tessellate, CircleSegmentsKeepChordsWithinAThirdOfAPixel) {
+  for (float r : {0.1f, 2.0f, 6.0f, 40.0f, 300.0f, 2000.0f}) {
+    const int n = circle_segments(r);
+    EXPECT_EQ(n % 4, 0) << r;
+    EXPECT_GE(n, 8) << r;
+    const float sagitta = r * (1 - std::cos(std::numbers::pi_v<float> / static_cast<float>(n)));
+    if (n < 512) {
+      EXPECT_LE(sagitta, 0.3f) << r;
+    }
+  }
+  EXPECT_LT(circle_segments(6), circle_segments(60));
+}
+
 TEST(Tessellate, CurvesFollowTheirShapeCloselyAtTheDrawnSize) {
   art::Shape e;
   e.kind = art::ShapeKind::Ellipse;
