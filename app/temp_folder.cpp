@@ -17,7 +17,7 @@ TempFolder::TempFolder(const std::string& prefix, std::string* error) {
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) {
-    *error = "cannot make a temporary folder under " + base.string() + ": " + std::strerror(errno);
+    if (error) *error = "cannot make a temporary folder under " + base.string() + ": " + std::strerror(errno);
     return;
   }
   path_ = buf.data();

@@ -8,7 +8,7 @@ namespace vm::app {
 
 class TempFolder {
  public:
-  // Empty path() with *error set when none could be made.
+  // Empty path() (and *error set, when given) when none could be made.
   TempFolder(const std::string& prefix, std::string* error);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
