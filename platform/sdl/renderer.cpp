@@ -126,6 +126,11 @@ void Renderer::Impl::emit_text(const Clip& owner, const art::Shape& s, const Aff
   if (s.align == art::Align::Right) x = s.x + s.w - tw;
   Point q[4];
   local_quad(t, x, s.y + (s.h - th) / 2, tw, th, q);
+  // Upright text lands on whole pixels, so its glyphs are copied one to one.
+  if (t.b == 0 && t.c == 0) {
+    const float dx = std::round(q[0].x) - q[0].x, dy = std::round(q[0].y) - q[0].y;
+    for (Point& p : q) p = {p.x + dx, p.y + dy};
+  }
   out.add_quad(img->texture, q, to_sdl(s.text_color, alpha));
 }
 
@@ -195,6 +200,7 @@ Renderer::~Renderer() = default;
 void Renderer::draw(const std::vector<const Clip*>& layers) {
   Impl& m = *impl_;
   m.begin_frame();
+  if (m.output.empty()) return;  // a minimised window may have no pixels at all
   const Affine to_pixels = Affine::scale(m.px_x, m.px_y);
   for (const Clip* layer : layers)
     if (layer) m.emit_clip(*layer, to_pixels, 1.0f, m.frame, true);

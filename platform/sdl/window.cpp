@@ -58,7 +58,9 @@ class Loop {
   Loop(const WindowOptions& opt, const WindowHooks& hooks, SDL_Window* w, SDL_Renderer* r)
       : opt_(opt), hooks_(hooks), window_(w), sdl_renderer_(r),
         renderer_(r, *opt.pack, opt.font_path, opt.bold_font_path),
-        input_(hooks, opt.pack->stage_width, opt.pack->stage_height), vsync_(has_vsync(r)) {}
+        input_(hooks, opt.pack->stage_width > 0 ? opt.pack->stage_width : 800.0f,
+               opt.pack->stage_height > 0 ? opt.pack->stage_height : 480.0f),
+        vsync_(has_vsync(r)) {}
 
   void run();
   // Draws the last frame again and writes it out (a presented frame cannot be read back).
