@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/art_loader.hpp"
@@ -50,7 +49,7 @@ TEST(DemoPack, DrawsHeadless) {
 }
 
 TEST(DemoPack, DrawsInAWindow) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  if (!have_display()) GTEST_SKIP() << "no display";
   art::Pack pack = demo_pack();
   ASSERT_FALSE(pack.root.empty());
   Stage stage(pack);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -84,7 +85,8 @@ art::Pack two_level_pack(std::vector<art::Shape> root_shapes, std::vector<art::S
 
 std::string scratch_dir(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("vellmoor_render_" + std::to_string(::getpid())) / name;
+  // Under the test's working folder (the build tree), one folder per process.
+  const fs::path dir = fs::current_path() / "render_scratch" / std::to_string(::getpid()) / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
@@ -141,6 +143,12 @@ double dark_centre_x(SDL_Surface* s, int x, int y, int w, int h, int below) {
       }
     }
   return n ? sum / n : -1;
+}
+
+bool have_display() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
 }
 
 std::string regular_font() {

@@ -47,6 +47,9 @@ int dark_pixels(SDL_Surface* s, int x, int y, int w, int h, int below = 100);
 // Mean x of those pixels, or -1 when none.
 double dark_centre_x(SDL_Surface* s, int x, int y, int w, int h, int below = 100);
 
+// True when a window can be opened (X11 or Wayland).
+bool have_display();
+
 std::string regular_font();
 std::string bold_font();
 // A fresh empty folder for this test.

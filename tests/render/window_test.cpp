@@ -3,19 +3,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "platform/sdl/window.hpp"
 #include "render_support.hpp"
 
 namespace vm::render_test {
 namespace {
-
-bool have_display() {
-  const char* d = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (d && *d) || (w && *w);
-}
 
 sdl::SurfacePtr load(const std::string& file) {
   sdl::SurfacePtr s(IMG_Load(file.c_str()));
