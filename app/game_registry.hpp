@@ -18,4 +18,9 @@ struct GameRegistration {
 // The registration every run uses; main and tests may change it before a run.
 GameRegistration& game_registration();
 
+struct Options;
+// The registration a run with these options uses: the art-only game when
+// --art-only is given, else the registered game.
+const GameRegistration& registration_for(const Options& options);
+
 }  // namespace vm::app

@@ -72,6 +72,7 @@ const std::map<std::string, Spec>& option_table() {
       {"--headless", {false, flag(&Options::headless)}},
       {"--trace", {false, flag(&Options::trace)}},
       {"--check-art", {false, flag(&Options::check_art)}},
+      {"--art-only", {false, flag(&Options::art_only)}},
       {"--version", {false, flag(&Options::version)}},
       {"--help", {false, flag(&Options::help)}},
   };
@@ -94,7 +95,7 @@ std::string default_art_dir() { return game_registration().default_art; }
 
 OptionsResult parse_options(const std::vector<std::string>& args) {
   Options o;
-  o.art_dir = default_art_dir();
+  o.art_dir.clear();
   const auto& table = option_table();
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -116,6 +117,7 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
     if (spec.takes_value && value.empty()) return {std::nullopt, name + " needs a non-empty value"};
     if (std::string err = spec.set(o, value); !err.empty()) return {std::nullopt, err};
   }
+  if (o.art_dir.empty()) o.art_dir = registration_for(o).default_art;
   if (o.help || o.version) return {o, {}};
   if (std::string err = check_combination(o); !err.empty()) return {std::nullopt, err};
   return {o, {}};
@@ -135,6 +137,7 @@ std::string usage_text() {
          "  --screenshot FILE.png  write a picture of the stage at the end\n"
          "  --ticks N            window: quit after N ticks; headless: ticks before the screenshot\n"
          "  --check-art          check the art pack against what the game needs, then exit\n"
+         "  --art-only           run the art pack without the game logic (to look at a pack)\n"
          "  --version            print the version\n"
          "  --help               print this text\n";
 }

@@ -23,6 +23,7 @@ struct Options {
   std::string screenshot;  // PNG written at the end (window or headless)
   long ticks = -1;         // window: quit after this many ticks; headless: ticks before the screenshot
   bool check_art = false;
+  bool art_only = false;   // run the art without the game logic, to look at a pack
   bool version = false;
   bool help = false;
 };

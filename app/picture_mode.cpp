@@ -21,7 +21,7 @@ int run_picture_mode(const ModeInput& in) {
   auto warn = [&err](const std::string& w) { err << "warning: " << w << '\n'; };
   SessionHooks hooks;
   hooks.warn = warn;
-  FakeRun run(in.pack, in.config, stores.provider(), device, game_registration().factory, std::move(hooks));
+  FakeRun run(in.pack, in.config, stores.provider(), device, registration_for(in.options).factory, std::move(hooks));
   run.session().start();
   for (long i = 0; i < in.options.ticks && !run.app().ended(); ++i) run.session().tick();
   std::string error;

@@ -10,9 +10,9 @@
 namespace vm::app {
 namespace {
 
-int check_art(const art::LoadResult& loaded, std::ostream& out) {
+int check_art(const art::LoadResult& loaded, const Options& options, std::ostream& out) {
   std::vector<std::string> problems = loaded.errors;
-  if (loaded.ok()) problems = art::check_contract(*loaded.pack, game_registration().art_contract);
+  if (loaded.ok()) problems = art::check_contract(*loaded.pack, registration_for(options).art_contract);
   if (problems.empty()) {
     out << "art OK\n";
     return 0;
@@ -44,7 +44,7 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   art::LoadResult loaded = art::load_pack(o.art_dir);
-  if (o.check_art) return check_art(loaded, out);
+  if (o.check_art) return check_art(loaded, o, out);
   if (!loaded.ok()) {
     err << "vellmoor: the art pack in " << o.art_dir << " cannot be used:\n";
     for (const std::string& e : loaded.errors) err << "  " << e << '\n';

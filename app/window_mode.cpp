@@ -79,7 +79,7 @@ int run_window_mode(const ModeInput& in) {
     };
   hooks.warn = [&err](const std::string& w) { err << "warning: " << w << '\n'; };
   hooks.log = [&err](const std::string& line) { err << "log: " << line << '\n'; };
-  Session session(in.pack, in.config, services, game_registration().factory, std::move(hooks));
+  Session session(in.pack, in.config, services, registration_for(in.options).factory, std::move(hooks));
   session.start();
 
   sdl::WindowOptions wo;

@@ -67,7 +67,7 @@ class Binary : public ::testing::Test {
     return p.string();
   }
   Result script(const std::string& text, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless", "--art", fixture_art, "--script", write("s.txt", text)};
+    std::vector<std::string> args = {"--headless", "--art-only", "--art", fixture_art, "--script", write("s.txt", text)};
     args.insert(args.end(), extra.begin(), extra.end());
     return vellmoor(args);
   }
@@ -109,7 +109,7 @@ TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {
 }
 
 TEST_F(Binary, CheckArtSaysOkOrListsTheProblems) {
-  Result good = vellmoor({"--check-art", "--art", fixture_art});
+  Result good = vellmoor({"--check-art"});  // the game's own art
   EXPECT_EQ(good.code, 0) << good.out << good.err;
   EXPECT_EQ(good.out, "art OK\n");
   Result bad = vellmoor({"--check-art", "--art", VM_TEST_FIXTURES "/art/missing_include"});
@@ -137,7 +137,7 @@ TEST_F(Binary, ScriptExitCodesAndReports) {
 }
 
 TEST_F(Binary, GameQueriesNeedTheGame) {
-  Result r = script("expect level == 1\n");
+  Result r = script("expect level == 1\n");  // the art alone keeps no level
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("query 'level' needs the game logic"), std::string::npos) << r.err;
 }
@@ -166,7 +166,7 @@ TEST_F(Binary, ScreenshotsArePngFiles) {
   EXPECT_EQ(read_file(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
 
   const std::string still = (dir / "still.png").string();
-  Result h = vellmoor({"--headless", "--art", fixture_art, "--ticks", "3", "--screenshot", still});
+  Result h = vellmoor({"--headless", "--art-only", "--art", fixture_art, "--ticks", "3", "--screenshot", still});
   EXPECT_EQ(h.code, 0) << h.err;
   EXPECT_EQ(read_file(still).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
@@ -174,14 +174,14 @@ TEST_F(Binary, ScreenshotsArePngFiles) {
 TEST_F(Binary, WindowRunsForTicksAndWritesItsLastFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
   const std::string shot = (dir / "window.png").string();
-  Result r = vellmoor({"--art", fixture_art, "--ticks", "5", "--screenshot", shot, "--store-dir",
+  Result r = vellmoor({"--art-only", "--art", fixture_art, "--ticks", "5", "--screenshot", shot, "--store-dir",
                        (dir / "saves").string()});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(read_file(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
-TEST_F(Binary, DocumentedExampleRunsAgainstTheDemoArtByDefault) {
-  Result r = vellmoor({"--headless", "--script", VM_TEST_FIXTURES "/../../docs/driver-example.txt"});
+TEST_F(Binary, DocumentedExampleRunsAgainstTheDemoArt) {
+  Result r = vellmoor({"--headless", "--art-only", "--script", VM_TEST_FIXTURES "/../../docs/driver-example.txt"});
   EXPECT_EQ(r.code, 0) << r.err;
   // The comet's position is the demo art's business; its form is ours.
   EXPECT_EQ(r.out.rfind("pos flight/comet: ", 0), 0u) << r.out;

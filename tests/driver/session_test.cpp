@@ -6,6 +6,7 @@
 
 #include "app/art_only_game.hpp"
 #include "app/game_registry.hpp"
+#include "app/options.hpp"
 #include "app/headless_stores.hpp"
 #include "app/temp_folder.hpp"
 #include "platform/services/fake_ads.hpp"
@@ -95,10 +96,14 @@ TEST(Session, TracesAndWarningsGoWhereTheCallerSays) {
   EXPECT_EQ(warned.size(), 1u);
 }
 
-TEST(GameRegistry, StartsWithTheArtOnlyGameOnTheDemoPack) {
-  GameRegistration& r = game_registration();
+TEST(GameRegistry, ArtOnlyRunsUseTheArtOnlyGameOnTheDemoPack) {
+  Options o;
+  o.art_only = true;
+  const GameRegistration& r = registration_for(o);
   EXPECT_EQ(r.default_art, std::string(VELLMOOR_ASSET_DIR) + "/demo");
   EXPECT_TRUE(r.art_contract.requirements.empty());
+  EXPECT_EQ(game_registration().default_art, std::string(VELLMOOR_ASSET_DIR) + "/game");
+  EXPECT_FALSE(game_registration().art_contract.requirements.empty());
   Fakes fakes;
   Config config = default_config();
   Session session(test::driver_pack(), config, fakes.services(), r.factory);
