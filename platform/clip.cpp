@@ -86,6 +86,7 @@ bool shape_covers(const art::Shape& s, Point p) {
 ClipPtr Clip::create(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol,
                      const art::Placement* placement) {
   ClipPtr clip(new Clip(std::move(ctx), symbol, placement));
+  clip->born_tick_ = clip->ctx_->tick;
   clip->build_initial();
   return clip;
 }
@@ -187,7 +188,6 @@ void Clip::change_frame(int frame, bool play_after, bool by_play) {
     playing_ = play_after;
     return;
   }
-  ClipPtr self = shared_from_this();
   const int old = frame_;
   frame_ = frame;
   pending_hook_frame_ = 0;
@@ -203,7 +203,23 @@ void Clip::change_frame(int frame, bool play_after, bool by_play) {
 }
 
 void Clip::rebuild_children(int old_frame, int new_frame) {
-  (void)old_frame;
+  // Most frame changes keep every item (a playing animation): then only the
+  // children's keyframed properties move.
+  bool same_items = true;
+  for (const art::Item& item : symbol_->items) {
+    if (item_on(*symbol_, item, old_frame) != item_on(*symbol_, item, new_frame)) {
+      same_items = false;
+      break;
+    }
+  }
+  if (same_items) {
+    for (auto& e : display_) {
+      if (!e.clip) continue;
+      const art::Placement& p = symbol_->children[symbol_->items[e.art_item].index];
+      if (p.keys.size() > 1) apply_keyframe(*e.clip, p, new_frame);
+    }
+    return;
+  }
   std::vector<Entry> kept;
   kept.reserve(display_.size());
   std::unordered_set<std::size_t> present;
@@ -592,6 +608,42 @@ void Clip::run_tick_handlers() {
   auto todo = tick_handlers_;
   for (auto& h : todo)
     if (h.alive()) h.fn(*this);
+}
+
+void Clip::run_frame_phase(std::int64_t tick) {
+  if (born_tick_ == tick || ticked_ == tick) return;
+  ticked_ = tick;
+  tick_timeline();
+  run_children(tick, &Clip::run_frame_phase);
+}
+
+void Clip::run_tick_phase(std::int64_t tick) {
+  if (born_tick_ == tick || handled_ == tick) return;
+  handled_ = tick;
+  if (!tick_handlers_.empty()) run_tick_handlers();
+  run_children(tick, &Clip::run_tick_phase);
+}
+
+void Clip::run_children(std::int64_t tick, void (Clip::*phase)(std::int64_t)) {
+  bool any = false;
+  for (const auto& e : display_)
+    if (e.clip) any = true;
+  if (!any) return;
+  // A child's hook may take this clip off the stage; it must outlive the loop.
+  ClipPtr self = shared_from_this();
+  for (std::size_t i = 0; i < display_.size(); ++i) {
+    Clip* c = display_[i].clip.get();
+    if (!c) continue;
+    // Only a clip that can run game code this tick may be dropped by it; it
+    // is held for that time. The others cost no reference counting.
+    if (c->playing_ || c->pending_hook_frame_ != 0 || !c->tick_handlers_.empty()) {
+      ClipPtr hold = display_[i].clip;
+      (c->*phase)(tick);
+    } else {
+      (c->*phase)(tick);
+    }
+    if (!on_stage()) return;
+  }
 }
 
 void Clip::collect(std::vector<ClipPtr>& out) {

@@ -188,6 +188,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void tick_timeline();
   // Per-tick handlers of this clip.
   void run_tick_handlers();
+  // The stage's frame phase and tick-handler phase over this clip and all
+  // below it, parent before children, bottom to top. Each clip takes part at
+  // most once per tick, and clips made during the tick wait for the next.
+  void run_frame_phase(std::int64_t tick);
+  void run_tick_phase(std::int64_t tick);
   // Pre-order list (parent before children, bottom to top) of this clip and
   // every clip below it.
   void collect(std::vector<ClipPtr>& out);
@@ -202,6 +207,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void apply_keyframe(Clip& child, const art::Placement& p, int frame);
   void run_hook(int frame);
   void detach_from_parent();
+  void run_children(std::int64_t tick, void (Clip::*phase)(std::int64_t));
   void warn(const std::string& msg) const;
   void trace(std::string_view kind, std::string_view name) const;
 
@@ -215,6 +221,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frame_ = 1;
   bool playing_ = true;
   int pending_hook_frame_ = 0;
+  std::int64_t born_tick_ = 0;  // tick during which the clip was made
+  std::int64_t ticked_ = -1;    // last tick whose frame phase it took part in
+  std::int64_t handled_ = -1;   // last tick whose tick handlers it ran
   std::int64_t pending_since_tick_ = 0;
 
   std::unordered_map<int, Named<void(Clip&)>> hooks_;

@@ -43,16 +43,10 @@ void Stage::tick() {
   scheduler_.run_due();
   scheduler_.advance_tweens();
 
-  std::vector<ClipPtr> clips;
-  clips.reserve(256);
-  root_->collect(clips);
-  for (const auto& c : clips)
-    if (c->on_stage()) c->tick_timeline();
-
-  clips.clear();
-  root_->collect(clips);
-  for (const auto& c : clips)
-    if (c->has_tick_handlers() && c->on_stage()) c->run_tick_handlers();
+  const std::int64_t now = clock_.ticks();
+  ClipPtr root = root_;
+  root->run_frame_phase(now);
+  root->run_tick_phase(now);
 }
 
 void Stage::run_ticks(int n) {
