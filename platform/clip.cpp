@@ -324,13 +324,7 @@ bool Clip::bind_hook(const std::string& label, std::string name, ClipHandler fn,
 }
 
 bool Clip::bind_hook(const std::string& label, std::string name, ClipHandler fn) {
-  const int f = symbol_->frame_of(label);
-  if (f == 0) {
-    warn("clip '" + name_ + "' (" + symbol_->name + ") has no label '" + label + "' for hook " + name);
-    return false;
-  }
-  bind_frame_hook(f, std::move(name), std::move(fn));
-  return true;
+  return bind_hook(label, std::move(name), std::move(fn), Owner{});
 }
 
 void Clip::bind_frame_hook(int frame, std::string name, ClipHandler fn, Owner owner) {
@@ -342,11 +336,7 @@ void Clip::bind_frame_hook(int frame, std::string name, ClipHandler fn, Owner ow
 }
 
 void Clip::bind_frame_hook(int frame, std::string name, ClipHandler fn) {
-  hooks_[frame] = Named<void(Clip&)>(std::move(name), std::move(fn));
-  if (frame == frame_) {
-    pending_hook_frame_ = frame;
-    pending_since_tick_ = ctx_->tick;
-  }
+  bind_frame_hook(frame, std::move(name), std::move(fn), Owner{});
 }
 
 void Clip::clear_hooks() {
@@ -539,13 +529,7 @@ void Clip::on(PointerKind kind, std::string name, ClipHandler fn, Owner owner) {
 }
 
 void Clip::on(PointerKind kind, std::string name, ClipHandler fn) {
-  for (auto& [k, h] : handlers_) {
-    if (k == kind && h.name == name) {
-      h = Named<void(Clip&)>(std::move(name), std::move(fn));
-      return;
-    }
-  }
-  handlers_.emplace_back(kind, Named<void(Clip&)>(std::move(name), std::move(fn)));
+  on(kind, std::move(name), std::move(fn), Owner{});
 }
 
 void Clip::off(PointerKind kind, const std::string& name) {
@@ -587,15 +571,7 @@ void Clip::on_tick(std::string name, ClipHandler fn, Owner owner) {
   tick_handlers_.emplace_back(std::move(name), std::move(fn), std::move(owner));
 }
 
-void Clip::on_tick(std::string name, ClipHandler fn) {
-  for (auto& h : tick_handlers_) {
-    if (h.name == name) {
-      h = Named<void(Clip&)>(std::move(name), std::move(fn));
-      return;
-    }
-  }
-  tick_handlers_.emplace_back(std::move(name), std::move(fn));
-}
+void Clip::on_tick(std::string name, ClipHandler fn) { on_tick(std::move(name), std::move(fn), Owner{}); }
 
 void Clip::off_tick(const std::string& name) {
   std::erase_if(tick_handlers_, [&](const auto& h) { return h.name == name; });
