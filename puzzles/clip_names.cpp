@@ -1,0 +1,22 @@
+#include "puzzles/clip_names.hpp"
+
+#include <charconv>
+
+namespace vm::puzzles {
+
+std::string numbered(std::string_view prefix, int k) { return std::string(prefix) + std::to_string(k); }
+
+int number_after(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  int value = 0;
+  const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (err != std::errc{} || end != digits.data() + digits.size() || value < 1) return 0;
+  return value;
+}
+
+ClipPtr numbered_child(const Clip& parent, std::string_view prefix, int k) {
+  return parent.child(numbered(prefix, k));
+}
+
+}  // namespace vm::puzzles
