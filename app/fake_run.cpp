@@ -7,8 +7,8 @@ namespace vm::app {
 FakeRun::FakeRun(const art::Pack& pack, const Config& config, StoreProvider& stores, const FakeDevice& device,
                  const GameFactory& factory, SessionHooks hooks) {
   network_.set_up(device.network_up);
-  auto make_ads = [this, device, log = hooks.log](Scheduler& scheduler) {
-    auto ads = std::make_unique<FakeAds>(scheduler, log);
+  auto make_ads = [this, device, log = hooks.log](Stage& stage) {
+    auto ads = std::make_unique<FakeAds>(stage.scheduler(), log);
     ads->set_available(device.ads_available);
     ads->set_fill(device.ads_fill);
     ads_ = ads.get();

@@ -23,7 +23,7 @@ std::function<void(const std::string&)> or_silent(std::function<void(const std::
 Session::Session(const art::Pack& pack, const Config& config, SessionServices services, const GameFactory& factory,
                  SessionHooks hooks)
     : stage_(make_stage(pack, hooks)),
-      ads_(services.make_ads(stage_->scheduler())),
+      ads_(services.make_ads(*stage_)),
       network_(services.network),
       env_{*stage_, services.sound, services.browser, services.app, services.network,
            *ads_,   services.stores, config,         or_silent(std::move(hooks.log))},

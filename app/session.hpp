@@ -25,7 +25,7 @@ struct SessionServices {
   Network& network;
   StoreProvider& stores;
   // The advert service runs on the stage's scheduler, so it is made here.
-  std::function<std::unique_ptr<AdsService>(Scheduler&)> make_ads;
+  std::function<std::unique_ptr<AdsService>(Stage&)> make_ads;
 };
 
 struct SessionHooks {

@@ -8,7 +8,7 @@
 #include "platform/sdl/mixer_sound.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/services/desktop_app_services.hpp"
-#include "platform/services/fake_ads.hpp"
+#include "platform/services/house_ads.hpp"
 #include "platform/services/file_store.hpp"
 #include "platform/services/real_browser.hpp"
 #include "platform/services/real_network.hpp"
@@ -28,22 +28,27 @@ Fonts find_fonts(const Options& o) {
   return f;
 }
 
-// The desktop has no advert network: requests go out and are never filled,
-// so the game takes its no-advert paths; --ads off removes the service.
-std::unique_ptr<AdsService> desktop_ads(Scheduler& scheduler, bool available) {
-  auto ads = std::make_unique<FakeAds>(scheduler);
-  ads->set_available(available);
-  ads->set_fill(false);
-  return ads;
-}
-
-sdl::WindowHooks window_hooks(Session& session, DesktopAppServices& app) {
+// On the desktop the adverts are the game's own house adverts, drawn over
+// the stage; --ads off makes the service one that is not available.
+sdl::WindowHooks window_hooks(Session& session, DesktopAppServices& app, HouseAds*& ads) {
   sdl::WindowHooks h;
-  h.pointer = [&session](PointerAction a, Point p) { session.stage().queue_pointer(a, p); };
+  h.pointer = [&session, &ads](PointerAction a, Point p) {
+    // An advert on screen takes the presses in its area, as an advert view would.
+    if (ads && ads->handle_pointer(a, p)) return;
+    session.stage().queue_pointer(a, p);
+  };
   h.key = [&session](DeviceKey k) { session.game().key(k); };
   h.app = [&session](AppEvent e) { session.game().app_event(e); };
-  h.tick = [&session] { session.tick(); };
-  h.layers = [&session] { return session.layers(); };
+  h.tick = [&session, &ads] {
+    session.tick();
+    if (ads) ads->tick();
+  };
+  h.layers = [&session, &ads] {
+    std::vector<const Clip*> layers = session.layers();
+    if (ads)
+      for (const Clip* c : ads->layers()) layers.push_back(c);
+    return layers;
+  };
   h.should_quit = [&app] { return app.should_quit(); };
   return h;
 }
@@ -70,8 +75,13 @@ int run_window_mode(const ModeInput& in) {
   DesktopAppServices app;
   RealNetwork network;
   FileStoreProvider stores(save_dir, say);
-  SessionServices services{sound, browser, app, network, stores,
-                           [&o](Scheduler& s) { return desktop_ads(s, o.ads); }};
+  HouseAds* house_ads = nullptr;
+  SessionServices services{sound, browser, app, network, stores, [&](Stage& stage) {
+                             auto ads = std::make_unique<HouseAds>(in.pack, stage.scheduler(), stage.context(),
+                                                                   o.ads, say);
+                             house_ads = ads.get();
+                             return std::unique_ptr<AdsService>(std::move(ads));
+                           }};
   SessionHooks hooks;
   if (o.trace)
     hooks.trace = [&in](std::int64_t ms, std::string_view kind, std::string_view name) {
@@ -88,7 +98,7 @@ int run_window_mode(const ModeInput& in) {
   wo.pack = &in.pack;
   wo.max_ticks = o.ticks;
   wo.screenshot = o.screenshot;
-  const int code = sdl::run_window(wo, window_hooks(session, app), &error);
+  const int code = sdl::run_window(wo, window_hooks(session, app, house_ads), &error);
   if (code != 0) say(error);
   return code == 0 ? 0 : 2;
 }

@@ -47,7 +47,7 @@ struct Fakes {
   FakeNetwork network;
   MemoryStoreProvider stores;
   SessionServices services() {
-    return {sound, browser, app, network, stores, [](Scheduler& s) { return std::make_unique<FakeAds>(s); }};
+    return {sound, browser, app, network, stores, [](Stage& s) { return std::make_unique<FakeAds>(s.scheduler()); }};
   }
 };
 
