@@ -11,18 +11,6 @@ constexpr const char* kNumber = "num";
 constexpr int kArrows = 4;
 }  // namespace
 
-ArrowBallTable level1_arrow_ball() {
-  ArrowBallTable t;
-  // Spot:      1    2    3    4    5    6
-  t.arrows = {
-      MoveTable{{}, {1}, {4}, {}, {6}, {}},   // Arr1, arrow d1
-      MoveTable{{}, {3}, {}, {5}, {}, {}},    // Arr2, arrow d2
-      MoveTable{{2}, {}, {}, {3}, {}, {5}},   // Arr3, arrow d3
-      MoveTable{{}, {}, {2}, {}, {}, {}},     // Arr4, arrow d4
-  };
-  return t;
-}
-
 ArrowBall::ArrowBall(ArrowBallTable table, PuzzleContext& ctx) : table_(std::move(table)), ctx_(ctx) {}
 
 ClipPtr ArrowBall::spot(int s) const { return inner_ ? numbered_child(*inner_, "c", s) : nullptr; }

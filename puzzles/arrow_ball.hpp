@@ -32,8 +32,6 @@ struct ArrowBallTable {
   int delay_ms = 300;
 };
 
-// The board of Level 1's zoom shot 7.
-ArrowBallTable level1_arrow_ball();
 
 class ArrowBall {
  public:

@@ -36,6 +36,9 @@ struct DialLockTable {
   int solved_flag = 0;
   // Level 1: the item taken out of the panel the moment the lock opens; 0 none.
   int item_used_up = 0;
+  // Later levels: the item the zone's success hook takes out of the panel
+  // (the lock itself leaves the panel alone); 0 none.
+  int success_hook_item = 0;
   // The panel is reached through an animation that ran with input locked.
   bool unlock_on_arm = false;
 };

@@ -4,6 +4,7 @@
 // once, a moment after the state is reached, so the player sees the change
 // happen in the room.
 
+#include <functional>
 #include <string>
 
 #include "platform/clip.hpp"
@@ -17,7 +18,7 @@ struct SelfClosingTable {
   std::string final_label;  // the inner clip's last wait label
   int one_shot_flag = 0;
   int delay_ms = 70;     // 70 ms in Level 1, 120 ms in Levels 2 and 3
-  bool unlock = false;   // lift the input lock as the zoom shot closes
+  bool unlock = false;   // lift the input lock once the zoom shot is closed
 };
 
 class SelfClosing {
@@ -26,10 +27,12 @@ class SelfClosing {
 
   // The final wait hook: the inner clip stops on its label; the first time
   // (one-shot flag 0) the zoom shot closes itself after the delay.
-  void run(ClipPtr inner);
+  // `before` runs in the delayed step before anything else (a zone that
+  // opens a way first changes the navigation table).
+  void run(ClipPtr inner, std::function<void()> before = {});
   // The delayed step: sets the one-shot flag and closes the zoom shot, unless
   // the zoom shot has been closed meanwhile.
-  void close(const ClipPtr& inner);
+  void close(const ClipPtr& inner, const std::function<void()>& before);
 
  private:
   SelfClosingTable table_;
