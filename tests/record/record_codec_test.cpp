@@ -1,0 +1,174 @@
+// The level record as store keys: every key, type, nesting and placeholder
+// comes back as written, and keys that are not a game of this level are
+// refused with the key and the fault named.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/level_record.hpp"
+#include "record/record_support.hpp"
+
+namespace vm {
+namespace {
+
+using flow::decode_level_record;
+using flow::encode_level_record;
+using flow::kRecordKeys;
+using flow::LevelRecord;
+using nlohmann::json;
+
+TEST(LevelRecordCodec, AGameComesBackFieldForField) {
+  for (const LevelRecord& r : {test::played_game(), test::small_level().fresh}) {
+    flow::RecordCheck back = decode_level_record(encode_level_record(r), test::small_level());
+    ASSERT_TRUE(back.record) << back.fault;
+    EXPECT_EQ(*back.record, r);
+  }
+}
+
+TEST(LevelRecordCodec, WritesTheSeventeenKeysWithTheirTypesAndPlaceholders) {
+  const json keys = encode_level_record(test::played_game());
+  ASSERT_EQ(keys.size(), kRecordKeys.size());
+  for (const char* k : kRecordKeys) EXPECT_TRUE(keys.contains(k)) << k;
+
+  EXPECT_EQ(keys["SameCount"], 0);
+  EXPECT_EQ(keys["SAME_HIT_ARR"], false);
+  EXPECT_EQ(keys["GME_FRAME"], 3);
+  EXPECT_EQ(keys["GME_TOPCOUNT"], 3);
+  EXPECT_EQ(keys["GME_ID"], 4);
+  EXPECT_EQ(keys["GME_TOTAL"], 3);
+  EXPECT_EQ(keys["GME_ARRAY"], json::array({3}));
+  EXPECT_EQ(keys["HIT_ID_ARR"], json::parse(R"(["", 0, 1, 0, 0, 0, 1])"));
+  EXPECT_EQ(keys["COMPLETE_ARR"], json::parse(R"(["", 1, 0, 0, 0, 0])"));
+  EXPECT_EQ(keys["OBJECTTAKE_ARR"], json::parse(R"(["", ["", 1], ["", 0], ["", 1]])"));
+  EXPECT_EQ(keys["GME_BTNARR"],
+            json::parse(R"(["", "", ["",1,0,0,0], ["",1,1,0,0], ["",0,1,0,0], ["",0,1,0,0]])"));
+  EXPECT_EQ(keys["ZOOM_COMPLETE_ARR"], json::parse(R"(["", ["",0], ["",0], ["",0], ["",0,0], ["",0]])"));
+  EXPECT_EQ(keys["GME_STARTED"], true);
+  EXPECT_EQ(keys["GME_FINKEY"], false);
+  EXPECT_EQ(keys["GameComplete"], false);
+  EXPECT_EQ(keys["Score"], 917);
+  EXPECT_EQ(keys["TIMECNT"], 349);
+}
+
+TEST(LevelRecordCodec, KeysBeyondTheRecordAreLeftAlone) {
+  json keys = encode_level_record(test::played_game());
+  keys["SomethingLater"] = json::array({1, 2});
+  flow::RecordCheck back = decode_level_record(keys, test::small_level());
+  ASSERT_TRUE(back.record) << back.fault;
+  EXPECT_EQ(*back.record, test::played_game());
+}
+
+TEST(LevelRecordCodec, EachMissingKeyIsNamed) {
+  for (const char* k : kRecordKeys) {
+    json keys = encode_level_record(test::played_game());
+    keys.erase(k);
+    flow::RecordCheck back = decode_level_record(keys, test::small_level());
+    EXPECT_FALSE(back.record) << k;
+    EXPECT_EQ(back.fault, std::string("key \"") + k + "\" is missing");
+  }
+}
+
+// A value of another type for every key: texts for numbers and lists, a
+// number for true/false.
+TEST(LevelRecordCodec, EachKeyOfTheWrongTypeIsNamed) {
+  for (const char* k : kRecordKeys) {
+    json keys = encode_level_record(test::played_game());
+    keys[k] = keys[k].is_boolean() ? json(1) : json("7");
+    flow::RecordCheck back = decode_level_record(keys, test::small_level());
+    EXPECT_FALSE(back.record) << k;
+    EXPECT_NE(back.fault.find(std::string("key \"") + k + "\""), std::string::npos) << back.fault;
+  }
+}
+
+struct Misfit {
+  const char* what;
+  std::function<void(json&)> change;
+  const char* fault;  // the whole message
+};
+
+std::vector<Misfit> misfits() {
+  return {
+      {"frame of the play page", [](json& k) { k["GME_FRAME"] = 1; }, "key \"GME_FRAME\" is 1, not 2 to 5"},
+      {"frame after the rooms", [](json& k) { k["GME_FRAME"] = 6; }, "key \"GME_FRAME\" is 6, not 2 to 5"},
+      {"zoom shot of another room", [](json& k) { k["GME_TOPCOUNT"] = 4; },
+       "key \"GME_TOPCOUNT\" is 4, not 0 or a zoom shot of room frame 3 (3 to 3)"},
+      {"zoom shot of no room", [](json& k) { k["GME_TOPCOUNT"] = -1; },
+       "key \"GME_TOPCOUNT\" is -1, not 0 or a zoom shot of room frame 3 (3 to 3)"},
+      {"zoom shot as a fraction", [](json& k) { k["GME_TOPCOUNT"] = 3.5; },
+       "key \"GME_TOPCOUNT\" is the fraction 3.5, not a whole number"},
+      {"other number of items", [](json& k) { k["GME_TOTAL"] = 4; },
+       "key \"GME_TOTAL\" is 4, but this level has 3 items"},
+      {"negative stacking index", [](json& k) { k["GME_ID"] = -2; }, "key \"GME_ID\" is -2, not 0 to 2147483647"},
+      {"panel item never taken", [](json& k) { k["GME_ARRAY"] = {3, 2}; },
+       "key \"GME_ARRAY\"[1] is item 2, which was never picked up"},
+      {"panel item not of the level", [](json& k) { k["GME_ARRAY"] = {4}; },
+       "key \"GME_ARRAY\"[0] is 4, not 1 to 3"},
+      {"panel item twice", [](json& k) { k["GME_ARRAY"] = {3, 1, 3}; },
+       "key \"GME_ARRAY\"[2] is item 3 a second time"},
+      {"panel item as text", [](json& k) { k["GME_ARRAY"] = {"3"}; },
+       "key \"GME_ARRAY\"[0] is a text, not a whole number"},
+      {"flags short of one", [](json& k) { k["HIT_ID_ARR"].erase(6); },
+       "key \"HIT_ID_ARR\" has 6 entries where this level has 7"},
+      {"flag placeholder a number", [](json& k) { k["HIT_ID_ARR"][0] = 0; },
+       "key \"HIT_ID_ARR\"[0] is 0, not the empty text that holds the unused first place"},
+      {"flag of 2", [](json& k) { k["HIT_ID_ARR"][4] = 2; }, "key \"HIT_ID_ARR\"[4] is 2, not 0 or 1"},
+      {"flag as true", [](json& k) { k["HIT_ID_ARR"][4] = true; },
+       "key \"HIT_ID_ARR\"[4] is true, not a whole number"},
+      {"completion short", [](json& k) { k["COMPLETE_ARR"].erase(5); },
+       "key \"COMPLETE_ARR\" has 5 entries where this level has 6"},
+      {"taken row not a list", [](json& k) { k["OBJECTTAKE_ARR"][2] = 0; },
+       "key \"OBJECTTAKE_ARR\"[2] is 0, not a list"},
+      {"taken row without its cell", [](json& k) { k["OBJECTTAKE_ARR"][2] = json::array({""}); },
+       "key \"OBJECTTAKE_ARR\"[2] has 1 entries where this level has 2"},
+      {"taken cell placeholder missing", [](json& k) { k["OBJECTTAKE_ARR"][1][0] = 1; },
+       "key \"OBJECTTAKE_ARR\"[1][0] is 1, not the empty text that holds the unused first place"},
+      {"navigation placeholder row a list", [](json& k) { k["GME_BTNARR"][1] = json::array({"", 1, 1, 0, 0}); },
+       "key \"GME_BTNARR\"[1] is a list, not the empty text that holds the unused first place"},
+      {"navigation row short", [](json& k) { k["GME_BTNARR"][5].erase(4); },
+       "key \"GME_BTNARR\"[5] has 4 entries where this level has 5"},
+      {"navigation rows missing", [](json& k) { k["GME_BTNARR"].erase(5); },
+       "key \"GME_BTNARR\" has 5 entries where this level has 6"},
+      {"completion copy row short", [](json& k) { k["ZOOM_COMPLETE_ARR"][4].erase(2); },
+       "key \"ZOOM_COMPLETE_ARR\"[4] has 2 entries where this level has 3"},
+      {"negative score", [](json& k) { k["Score"] = -7; }, "key \"Score\" is -7, not 0 to 2147483647"},
+      {"score too large", [](json& k) { k["Score"] = 18446744073709551615ULL; },
+       "key \"Score\" is 18446744073709551615, too large to be a count"},
+      {"countdown at 0", [](json& k) { k["TIMECNT"] = 0; }, "key \"TIMECNT\" is 0, not 1 to 480"},
+      {"countdown past its start", [](json& k) { k["TIMECNT"] = 481; }, "key \"TIMECNT\" is 481, not 1 to 480"},
+      {"same-count a fraction", [](json& k) { k["SameCount"] = 0.5; },
+       "key \"SameCount\" is 0.5, not a whole number"},
+      {"started as null", [](json& k) { k["GME_STARTED"] = nullptr; },
+       "key \"GME_STARTED\" is null, not true or false"},
+  };
+}
+
+TEST(LevelRecordCodec, KeysThatDoNotFitTheLevelAreRefusedWithTheFault) {
+  for (const Misfit& m : misfits()) {
+    SCOPED_TRACE(m.what);
+    json keys = encode_level_record(test::played_game());
+    m.change(keys);
+    flow::RecordCheck back = decode_level_record(keys, test::small_level());
+    EXPECT_FALSE(back.record);
+    EXPECT_EQ(back.fault, m.fault);
+  }
+}
+
+TEST(LevelRecordCodec, AWholeNumberWrittenWithAFractionPartStillCounts) {
+  json keys = encode_level_record(test::played_game());
+  keys["SameCount"] = 0.0;
+  flow::RecordCheck back = decode_level_record(keys, test::small_level());
+  ASSERT_TRUE(back.record) << back.fault;
+  EXPECT_EQ(back.record->SameCount, 0);
+}
+
+TEST(LevelRecordCodec, ANonObjectIsNoRecord) {
+  flow::RecordCheck back = decode_level_record(json::array({1, 2}), test::small_level());
+  EXPECT_FALSE(back.record);
+  EXPECT_EQ(back.fault, "the record is a list, not a set of keys");
+}
+
+}  // namespace
+}  // namespace vm
