@@ -19,11 +19,22 @@ std::map<const Network*, const LevelControls*>& listeners() {
 
 }  // namespace
 
-LevelControls::LevelControls(int level, ClipPtr level_clip, RootAccess& root, ControlsPlatform platform,
-                             std::function<void()> save)
-    : level_(level), clip_(std::move(level_clip)), root_(root), platform_(platform), save_(std::move(save)) {}
+LevelControls::LevelControls(int level, const ControlsSetup& setup, ControlsPlatform platform)
+    : level_(level),
+      clip_(setup.level_clip),
+      root_(setup.root),
+      scheduler_(setup.scheduler),
+      counters_(setup.counters),
+      save_(setup.SAVE_FUN),
+      platform_(platform) {}
 
-LevelControls::~LevelControls() { drop(); }
+LevelControls::~LevelControls() { dropped(); }
+
+ControlsFactory controls_factory(int level, ControlsPlatform platform) {
+  return [level, platform](const ControlsSetup& setup) -> std::unique_ptr<LevelControlsPort> {
+    return std::make_unique<LevelControls>(level, setup, platform);
+  };
+}
 
 // ---------------------------------------------------------------- clips
 
@@ -52,7 +63,7 @@ void LevelControls::show_number(const std::string& field, int value) const {
 bool LevelControls::shows_room() const {
   if (!clip_) return false;
   const int frame = clip_->current_frame();
-  return frame >= kFirstRoomFrame && frame <= kLastRoomFrame;
+  return frame >= engine::kFirstRoomFrame && frame <= engine::kLastRoomFrame;
 }
 
 void LevelControls::button_sound() { root_.playSound(kButtonSound); }
@@ -75,27 +86,27 @@ void LevelControls::hide_controls() {
 void LevelControls::start_timers() {
   if (life_.ended()) return;
   stop_timers();
-  gid_ = platform_.scheduler.repeat(kTimerPeriodMs, "gametimer", [this] { gametimer(); }, owner());
-  tInt_ = platform_.scheduler.repeat(kTimerPeriodMs, "timerFun", [this] { timerFun(); }, owner());
+  gid_ = scheduler_.repeat(kTimerPeriodMs, "gametimer", [this] { gametimer(); }, owner());
+  tInt_ = scheduler_.repeat(kTimerPeriodMs, "timerFun", [this] { timerFun(); }, owner());
   // A resumed game shows its own numbers at once, not the art's.
   show_number("Scoretxt", counters_.Score);
   show_number("TimeTxt", counters_.TIMECNT);
 }
 
 void LevelControls::stop_timers() {
-  if (gid_) platform_.scheduler.cancel(gid_);
-  if (tInt_) platform_.scheduler.cancel(tInt_);
+  if (gid_) scheduler_.cancel(gid_);
+  if (tInt_) scheduler_.cancel(tInt_);
   gid_ = tInt_ = 0;
 }
 
 bool LevelControls::timers_running() const {
-  return platform_.scheduler.pending(gid_) && platform_.scheduler.pending(tInt_);
+  return scheduler_.pending(gid_) && scheduler_.pending(tInt_);
 }
 
-void LevelControls::drop() {
+void LevelControls::dropped() {
   if (life_.ended()) return;
   stop_timers();
-  platform_.scheduler.cancel_owned_by(owner());
+  scheduler_.cancel_owned_by(owner());
   stop_listening();
   life_.end();
 }
@@ -199,12 +210,12 @@ void LevelControls::isConnectionOn() {
     }
     return;
   }
-  if (clip_ && clip_->current_frame() >= kFirstRoomFrame) network_lost();
+  if (clip_ && clip_->current_frame() >= engine::kFirstRoomFrame) network_lost();
 }
 
 void LevelControls::network_lost() {
   root_.flags().gameInterPause = true;
-  platform_.scheduler.delay(kPopupDelayMs, "isConnectionOn popUp", [this] { show_popup_if_still_offline(); },
+  scheduler_.delay(kPopupDelayMs, "isConnectionOn popUp", [this] { show_popup_if_still_offline(); },
                             owner());
 }
 
@@ -236,7 +247,7 @@ void LevelControls::timerFun() {
   counters_.TIMECNT -= 1;
   if (counters_.TIMECNT <= 0) {
     counters_.TIMECNT = kCountdownStart;
-    platform_.scheduler.restart(tInt_);
+    scheduler_.restart(tInt_);
   }
   show_number("TimeTxt", counters_.TIMECNT);
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/level_controls_port.hpp"
+#include "engine/level_state.hpp"
 #include "flow/level_record.hpp"
 #include "flow/root_access.hpp"
 #include "platform/callback.hpp"
@@ -26,29 +28,23 @@
 
 namespace vm::flow {
 
+// What the controls use of the platform beyond the level's scheduler.
 struct ControlsPlatform {
-  Scheduler& scheduler;
   Network& network;
   Sound& sound;
   AppServices& app;
-};
-
-// Saved with the level; neither is touched by a level reset.
-struct Counters {
-  int Score = 0;
-  int TIMECNT = kCountdownStart;
 };
 
 inline constexpr int kTimerPeriodMs = 1000;
 inline constexpr int kScoreStep = 7;
 inline constexpr int kPopupDelayMs = 1000;
 
-class LevelControls {
+class LevelControls final : public LevelControlsPort {
  public:
-  // `save` writes the level record to the level's store now.
-  LevelControls(int level, ClipPtr level_clip, RootAccess& root, ControlsPlatform platform,
-                std::function<void()> save);
-  ~LevelControls();
+  // The controls of level `level` (1..3) on the controller's clip, counters
+  // and SAVE_FUN.
+  LevelControls(int level, const ControlsSetup& setup, ControlsPlatform platform);
+  ~LevelControls() override;
   LevelControls(const LevelControls&) = delete;
   LevelControls& operator=(const LevelControls&) = delete;
 
@@ -60,15 +56,15 @@ class LevelControls {
   void hide_controls();
   // Starts gametimer and timerFun, each every second; a second call
   // replaces the running pair rather than adding one.
-  void start_timers();
-  void stop_timers();
+  void start_timers() override;
+  void stop_timers() override;
   bool timers_running() const;
   // The level is left: timers, delays and handlers end, the network is no
   // longer listened to. Safe to call more than once.
-  void drop();
+  void dropped() override;
 
   // ---- arming, at the start of play and at every room entry
-  void HINT_HOME_FUN();
+  void HINT_HOME_FUN() override;
   void INTERNETCHECKFUN();
 
   // ---- handlers
@@ -106,13 +102,17 @@ class LevelControls {
   int level_;
   ClipPtr clip_;
   RootAccess& root_;
-  ControlsPlatform platform_;
+  Scheduler& scheduler_;
+  Counters& counters_;
   std::function<void()> save_;
-  Counters counters_;
+  ControlsPlatform platform_;
   bool hasWifi_ = false;
   TaskId gid_ = 0;
   TaskId tInt_ = 0;
   Lifetime life_;
 };
+
+// Makes the controls of level `level` for its controller.
+ControlsFactory controls_factory(int level, ControlsPlatform platform);
 
 }  // namespace vm::flow

@@ -24,6 +24,11 @@ bool copy_into(Store& to, const nlohmann::json& contents) {
 
 }  // namespace
 
+std::unique_ptr<LevelRecordIO> make_level_store(StoreProvider& stores, const engine::LevelContent& content,
+                                                LogFn log) {
+  return std::make_unique<LevelSave>(LevelSaveSetup{stores, content.store_name, fit_of(content), std::move(log), {}});
+}
+
 std::string store_location(StoreProvider& stores, const std::string& name) {
   if (auto* files = dynamic_cast<FileStoreProvider*>(&stores)) return files->path_of(name);
   return "store \"" + name + "\"";
@@ -49,7 +54,7 @@ void LevelSave::settle() {
     return;
   }
   RecordCheck check = decode_level_record(store_->contents(), fit_);
-  if (check.record || keep_aside(check.fault))
+  if (check.game || keep_aside(check.fault))
     health_ = Health::Fits;
   else
     health_ = Health::Stuck;
@@ -79,20 +84,20 @@ bool LevelSave::holds_record() {
   return health_ == Health::Fits && store_->size() != 0;
 }
 
-bool LevelSave::SAVE_FUN(const LevelRecord& record) {
+bool LevelSave::save(const SavedGame& game) {
   settle();
   if (health_ != Health::Fits) {
     log_line(log_, "not saving the game of this level: " + where_ + " cannot take it");
     return false;
   }
-  const nlohmann::json keys = encode_level_record(record);
+  const nlohmann::json keys = encode_level_record(game);
   for (const auto& [key, value] : keys.items()) store_->set(key, value);
   return store_->flush();
 }
 
-std::optional<LevelRecord> LevelSave::LOAD_FUN() {
+std::optional<SavedGame> LevelSave::load() {
   if (!holds_record()) return std::nullopt;
-  return decode_level_record(store_->contents(), fit_).record;
+  return decode_level_record(store_->contents(), fit_).game;
 }
 
 void LevelSave::clear() {

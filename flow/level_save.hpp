@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/level_content.hpp"
+#include "flow/level_persistence.hpp"
 #include "flow/level_record.hpp"
 #include "platform/services/log.hpp"
 #include "platform/services/store.hpp"
@@ -28,7 +30,7 @@ struct LevelSaveSetup {
   std::function<std::string()> stamp;
 };
 
-class LevelSave {
+class LevelSave final : public LevelRecordIO {
  public:
   explicit LevelSave(LevelSaveSetup setup);
 
@@ -37,16 +39,16 @@ class LevelSave {
   const std::string& where() const { return where_; }
 
   // The store holds a record of this level: the Load button is live.
-  bool holds_record();
+  bool holds_record() override;
   // Writes the 17 keys and puts them on the device before returning. False
   // (and a log line) when the device did not take them; the record that was
   // there before is then still intact.
-  bool SAVE_FUN(const LevelRecord& record);
-  // The stored record; none when the store is empty or what it held did not
+  bool save(const SavedGame& game) override;
+  // The stored game; none when the store is empty or what it held did not
   // fit the level (then kept aside, as above).
-  std::optional<LevelRecord> LOAD_FUN();
+  std::optional<SavedGame> load() override;
   // Removes the record, here and on the device.
-  void clear();
+  void clear() override;
 
  private:
   enum class Health { Unchecked, Fits, Stuck };
@@ -65,6 +67,10 @@ class LevelSave {
   // left where it is and nothing writes over it or clears it.
   Health health_ = Health::Unchecked;
 };
+
+// The store of a level with this content, in `stores`.
+std::unique_ptr<LevelRecordIO> make_level_store(StoreProvider& stores, const engine::LevelContent& content,
+                                                LogFn log);
 
 // Where a store of that name keeps its record, in words for a message.
 std::string store_location(StoreProvider& stores, const std::string& name);

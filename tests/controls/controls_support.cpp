@@ -32,15 +32,14 @@ const art::Pack& controls_pack() {
 }
 
 ControlsTest::ControlsTest() : stage(controls_pack()), level(stage.root()->child("MainGameMc1")) {
-  root.on_clear = [this](int) { controls->drop(); };
+  root.on_clear = [this](int) { controls->dropped(); };
   controls = make_controls();
 }
 
 std::unique_ptr<flow::LevelControls> ControlsTest::make_controls() {
-  auto made = std::make_unique<flow::LevelControls>(1, level, root,
-                                                    flow::ControlsPlatform{stage.scheduler(), network, sound, app},
-                                                    [this] { root.note("save score=" + std::to_string(counters().Score)); });
-  return made;
+  flow::ControlsSetup setup{level, root, stage.scheduler(), kept_counters,
+                            [this] { root.note("save score=" + std::to_string(kept_counters.Score)); }, {}};
+  return std::make_unique<flow::LevelControls>(1, setup, flow::ControlsPlatform{network, sound, app});
 }
 
 void ControlsTest::enter(int frame) {

@@ -51,8 +51,8 @@ class ControlsTest : public ::testing::Test {
  protected:
   ControlsTest();
 
-  // The level's controls as its controller makes them; saves are written
-  // down in the root's call list as "save score=<n>".
+  // The level's controls as its controller makes them, on the counters it
+  // keeps; saves are written down in the root's call list as "save score=<n>".
   std::unique_ptr<flow::LevelControls> make_controls();
   // Play from room "a1": shared flag on, controls armed, timers running.
   void start_play();
@@ -72,6 +72,7 @@ class ControlsTest : public ::testing::Test {
   FakeSound sound;
   FakeAppServices app;
   FakeRoot root;
+  flow::Counters kept_counters;
   ClipPtr level;
   std::unique_ptr<flow::LevelControls> controls;
 };

@@ -12,7 +12,7 @@ TEST_F(ControlsTest, DroppedControlsRunNothingAndStopListening) {
   start_play();
   network.set_up(false);  // a popup is on its way
   ms(500);
-  controls->drop();
+  controls->dropped();
   EXPECT_FALSE(network.listening());
   flags().gameInterPause = false;
   seconds(3);
@@ -36,7 +36,7 @@ TEST_F(ControlsTest, AnOlderLevelLetGoLateLeavesTheNewOneListening) {
   std::unique_ptr<flow::LevelControls> older = std::move(controls);
   controls = make_controls();
   start_play();
-  older->drop();
+  older->dropped();
   EXPECT_TRUE(network.listening());
   network.set_up(false);
   EXPECT_TRUE(flags().gameInterPause);

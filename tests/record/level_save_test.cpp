@@ -19,7 +19,7 @@
 namespace vm {
 namespace {
 
-using flow::LevelRecord;
+using flow::SavedGame;
 using flow::LevelSave;
 using nlohmann::json;
 
@@ -61,12 +61,12 @@ TEST_F(LevelSaveTest, AGameSavedComesBackAfterARestart) {
     auto stores = restart();
     LevelSave save = level_save(*stores);
     EXPECT_FALSE(save.holds_record());
-    EXPECT_TRUE(save.SAVE_FUN(test::played_game()));
+    EXPECT_TRUE(save.save(test::played_game()));
   }
   auto stores = restart();
   LevelSave save = level_save(*stores);
   EXPECT_TRUE(save.holds_record());
-  std::optional<LevelRecord> back = save.LOAD_FUN();
+  std::optional<SavedGame> back = save.load();
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, test::played_game());
   // Placeholders and nesting are on the disk as in the live tables.
@@ -80,21 +80,21 @@ TEST_F(LevelSaveTest, AGameSavedComesBackAfterARestart) {
 TEST_F(LevelSaveTest, EverySaveWritesTheWholeRecordOverTheLast) {
   auto stores = restart();
   LevelSave save = level_save(*stores);
-  ASSERT_TRUE(save.SAVE_FUN(test::played_game()));
-  LevelRecord fresh = test::small_level().fresh;
+  ASSERT_TRUE(save.save(test::played_game()));
+  SavedGame fresh = test::fresh_game();
   fresh.Score = 1001;
-  ASSERT_TRUE(save.SAVE_FUN(fresh));
+  ASSERT_TRUE(save.save(fresh));
   auto later = restart();
-  EXPECT_EQ(level_save(*later).LOAD_FUN(), fresh);
+  EXPECT_EQ(level_save(*later).load(), fresh);
 }
 
 TEST_F(LevelSaveTest, ClearedStoreIsEmptyOnTheDevice) {
   auto stores = restart();
   LevelSave save = level_save(*stores);
-  ASSERT_TRUE(save.SAVE_FUN(test::played_game()));
+  ASSERT_TRUE(save.save(test::played_game()));
   save.clear();
   EXPECT_FALSE(save.holds_record());
-  EXPECT_FALSE(save.LOAD_FUN());
+  EXPECT_FALSE(save.load());
   auto later = restart();
   EXPECT_FALSE(level_save(*later).holds_record());
   EXPECT_EQ(test::folder_entries(folder.path()), std::vector<std::string>{});
@@ -104,14 +104,14 @@ TEST_F(LevelSaveTest, ACrashBeforeTheRenameLeavesTheEarlierGame) {
   {
     auto stores = restart();
     LevelSave save = level_save(*stores);
-    ASSERT_TRUE(save.SAVE_FUN(test::played_game()));
+    ASSERT_TRUE(save.save(test::played_game()));
     stores->set_fault_hook([](FileStep s) { return s == FileStep::Rename ? StepFault::Crash : StepFault::None; });
-    LevelRecord next = test::played_game();
+    SavedGame next = test::played_game();
     next.Score += 7;
-    save.SAVE_FUN(next);
+    save.save(next);
   }
   auto stores = restart();
-  EXPECT_EQ(level_save(*stores).LOAD_FUN(), test::played_game());
+  EXPECT_EQ(level_save(*stores).load(), test::played_game());
 }
 
 struct Unfit {
@@ -144,7 +144,7 @@ TEST_F(LevelSaveTest, AGameThatDoesNotFitIsKeptAsideAndTheLevelGoesOnWithout) {
     auto stores = restart();
     LevelSave save = level_save(*stores);
     EXPECT_FALSE(save.holds_record());
-    EXPECT_FALSE(save.LOAD_FUN());
+    EXPECT_FALSE(save.load());
     ASSERT_EQ(log.lines.size(), 1u) << log.all();
     EXPECT_NE(log.lines[0].find(file()), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find(u.fault), std::string::npos) << log.lines[0];
@@ -153,9 +153,9 @@ TEST_F(LevelSaveTest, AGameThatDoesNotFitIsKeptAsideAndTheLevelGoesOnWithout) {
     EXPECT_FALSE(std::filesystem::exists(file()));
 
     // The game goes on: the next save is a record of this level again.
-    ASSERT_TRUE(save.SAVE_FUN(test::played_game()));
+    ASSERT_TRUE(save.save(test::played_game()));
     auto later = restart();
-    EXPECT_EQ(level_save(*later).LOAD_FUN(), test::played_game());
+    EXPECT_EQ(level_save(*later).load(), test::played_game());
     std::filesystem::remove(kept_copy());
   }
 }
@@ -180,15 +180,15 @@ TEST_F(LevelSaveTest, ASaveIsNotWrittenOverAGameThatDoesNotFitBeforeItIsKept) {
   put_keys(keys);
   auto stores = restart();
   LevelSave save = level_save(*stores);
-  ASSERT_TRUE(save.SAVE_FUN(test::small_level().fresh));  // the first thing this run does
+  ASSERT_TRUE(save.save(test::fresh_game()));  // the first thing this run does
   EXPECT_EQ(data_in(kept_copy()), keys);
-  EXPECT_EQ(level_save(*restart()).LOAD_FUN(), test::small_level().fresh);
+  EXPECT_EQ(level_save(*restart()).load(), test::fresh_game());
 }
 
 TEST_F(LevelSaveTest, AFileCutShortAnywhereIsKeptAsideAndTheLevelStartsWithout) {
   {
     auto stores = restart();
-    ASSERT_TRUE(level_save(*stores).SAVE_FUN(test::played_game()));
+    ASSERT_TRUE(level_save(*stores).save(test::played_game()));
   }
   const std::string whole = test::file_bytes(file());
   // Only the line break may go and leave the record whole.
@@ -208,15 +208,32 @@ TEST_F(LevelSaveTest, AFileCutShortAnywhereIsKeptAsideAndTheLevelStartsWithout) 
   }
 }
 
+TEST(LevelSaveOnDevice, ALevelsStoreIsTheStoreOfItsName) {
+  engine::LevelContent content;
+  content.store_name = "Vellmoor_03";
+  content.GME_TOTAL = 3;
+  content.flag_count = 6;
+  content.rooms = test::small_level().rooms;
+  content.GME_BTNARR = test::small_level().fresh.GME_BTNARR;
+  content.COMPLETE_ARR = test::small_level().fresh.COMPLETE_ARR;
+  content.completion = {{}, {engine::Ref::item(1)}, {engine::Ref::item(2)}, {engine::Ref::item(3)},
+                        {engine::Ref::flag(1), engine::Ref::flag(2)}, {engine::Ref::flag(3)}};
+  MemoryStoreProvider stores;
+  std::unique_ptr<flow::LevelRecordIO> store = flow::make_level_store(stores, content, {});
+  ASSERT_TRUE(store->save(test::played_game()));
+  EXPECT_EQ(stores.on_device("Vellmoor_03"), flow::encode_level_record(test::played_game()));
+  EXPECT_EQ(store->load(), test::played_game());
+}
+
 TEST(LevelSaveOnDevice, AFailedWriteIsReportedAndTheEarlierGameStays) {
   MemoryStoreProvider stores;
   test::LogLines log;
   LevelSave save({stores, kName, test::small_level(), log.fn(), {}});
-  ASSERT_TRUE(save.SAVE_FUN(test::played_game()));
+  ASSERT_TRUE(save.save(test::played_game()));
   stores.set_flush_fails(true);
-  LevelRecord next = test::played_game();
+  SavedGame next = test::played_game();
   next.Score = 2000;
-  EXPECT_FALSE(save.SAVE_FUN(next));
+  EXPECT_FALSE(save.save(next));
   EXPECT_EQ(stores.on_device(kName), flow::encode_level_record(test::played_game()));
 }
 
@@ -235,7 +252,7 @@ TEST(LevelSaveOnDevice, AGameThatCannotBeKeptAsideIsLeftInPlaceUntilItCanBe) {
             std::string::npos)
       << log.all();
   save.clear();
-  EXPECT_FALSE(save.SAVE_FUN(test::small_level().fresh));
+  EXPECT_FALSE(save.save(test::fresh_game()));
   EXPECT_NE(log.all().find("not saving the game of this level"), std::string::npos) << log.all();
   EXPECT_EQ(stores.on_device(kName), keys);
 
@@ -251,8 +268,8 @@ TEST(LevelSaveOnDevice, AStoreThatCannotBeOpenedSavesNothingAndSaysSo) {
   test::LogLines log;
   LevelSave save({stores, "no/such store", test::small_level(), log.fn(), {}});
   EXPECT_FALSE(save.holds_record());
-  EXPECT_FALSE(save.SAVE_FUN(test::played_game()));
-  EXPECT_FALSE(save.LOAD_FUN());
+  EXPECT_FALSE(save.save(test::played_game()));
+  EXPECT_FALSE(save.load());
   save.clear();
   EXPECT_NE(log.all().find("cannot be opened"), std::string::npos) << log.all();
 }

@@ -17,14 +17,14 @@ namespace {
 using flow::decode_level_record;
 using flow::encode_level_record;
 using flow::kRecordKeys;
-using flow::LevelRecord;
+using flow::SavedGame;
 using nlohmann::json;
 
 TEST(LevelRecordCodec, AGameComesBackFieldForField) {
-  for (const LevelRecord& r : {test::played_game(), test::small_level().fresh}) {
-    flow::RecordCheck back = decode_level_record(encode_level_record(r), test::small_level());
-    ASSERT_TRUE(back.record) << back.fault;
-    EXPECT_EQ(*back.record, r);
+  for (const SavedGame& g : {test::played_game(), test::fresh_game()}) {
+    flow::RecordCheck back = decode_level_record(encode_level_record(g), test::small_level());
+    ASSERT_TRUE(back.game) << back.fault;
+    EXPECT_EQ(*back.game, g);
   }
 }
 
@@ -57,8 +57,8 @@ TEST(LevelRecordCodec, KeysBeyondTheRecordAreLeftAlone) {
   json keys = encode_level_record(test::played_game());
   keys["SomethingLater"] = json::array({1, 2});
   flow::RecordCheck back = decode_level_record(keys, test::small_level());
-  ASSERT_TRUE(back.record) << back.fault;
-  EXPECT_EQ(*back.record, test::played_game());
+  ASSERT_TRUE(back.game) << back.fault;
+  EXPECT_EQ(*back.game, test::played_game());
 }
 
 TEST(LevelRecordCodec, EachMissingKeyIsNamed) {
@@ -66,7 +66,7 @@ TEST(LevelRecordCodec, EachMissingKeyIsNamed) {
     json keys = encode_level_record(test::played_game());
     keys.erase(k);
     flow::RecordCheck back = decode_level_record(keys, test::small_level());
-    EXPECT_FALSE(back.record) << k;
+    EXPECT_FALSE(back.game) << k;
     EXPECT_EQ(back.fault, std::string("key \"") + k + "\" is missing");
   }
 }
@@ -78,7 +78,7 @@ TEST(LevelRecordCodec, EachKeyOfTheWrongTypeIsNamed) {
     json keys = encode_level_record(test::played_game());
     keys[k] = keys[k].is_boolean() ? json(1) : json("7");
     flow::RecordCheck back = decode_level_record(keys, test::small_level());
-    EXPECT_FALSE(back.record) << k;
+    EXPECT_FALSE(back.game) << k;
     EXPECT_NE(back.fault.find(std::string("key \"") + k + "\""), std::string::npos) << back.fault;
   }
 }
@@ -151,7 +151,7 @@ TEST(LevelRecordCodec, KeysThatDoNotFitTheLevelAreRefusedWithTheFault) {
     json keys = encode_level_record(test::played_game());
     m.change(keys);
     flow::RecordCheck back = decode_level_record(keys, test::small_level());
-    EXPECT_FALSE(back.record);
+    EXPECT_FALSE(back.game);
     EXPECT_EQ(back.fault, m.fault);
   }
 }
@@ -160,14 +160,74 @@ TEST(LevelRecordCodec, AWholeNumberWrittenWithAFractionPartStillCounts) {
   json keys = encode_level_record(test::played_game());
   keys["SameCount"] = 0.0;
   flow::RecordCheck back = decode_level_record(keys, test::small_level());
-  ASSERT_TRUE(back.record) << back.fault;
-  EXPECT_EQ(back.record->SameCount, 0);
+  ASSERT_TRUE(back.game) << back.fault;
+  EXPECT_EQ(back.game->state.SameCount, 0);
 }
 
 TEST(LevelRecordCodec, ANonObjectIsNoRecord) {
   flow::RecordCheck back = decode_level_record(json::array({1, 2}), test::small_level());
-  EXPECT_FALSE(back.record);
+  EXPECT_FALSE(back.game);
   EXPECT_EQ(back.fault, "the record is a list, not a set of keys");
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// A level whose tables keep something in their unused rows still stores the
+// empty text there, and a loaded game gets the level's own unused rows back.
+TEST(LevelRecordCodec, UnusedRowsAreStoredEmptyWhateverTheLiveTablesHoldThere) {
+  flow::LevelFit fit = test::small_level();
+  fit.fresh.GME_BTNARR[0] = {0, 0, 0, 0, 0};
+  fit.fresh.GME_BTNARR[1] = {0, 0, 0, 0, 0};
+  fit.fresh.OBJECTTAKE_ARR[0] = {0, 0};
+  fit.fresh.HIT_ID_ARR[0] = 9;
+  flow::SavedGame g = test::played_game();
+  g.state.GME_BTNARR[0] = g.state.GME_BTNARR[1] = fit.fresh.GME_BTNARR[0];
+  g.state.OBJECTTAKE_ARR[0] = fit.fresh.OBJECTTAKE_ARR[0];
+  g.state.HIT_ID_ARR[0] = 9;
+
+  const nlohmann::json keys = flow::encode_level_record(g);
+  EXPECT_EQ(keys["GME_BTNARR"][0], "");
+  EXPECT_EQ(keys["GME_BTNARR"][1], "");
+  EXPECT_EQ(keys["OBJECTTAKE_ARR"][0], "");
+  EXPECT_EQ(keys["HIT_ID_ARR"][0], "");
+  flow::RecordCheck back = flow::decode_level_record(keys, fit);
+  ASSERT_TRUE(back.game) << back.fault;
+  EXPECT_EQ(*back.game, g);
+}
+
+TEST(LevelRecordCodec, ALevelsContentGivesTheFitOfItsRecords) {
+  engine::LevelContent content;
+  content.level = 2;
+  content.store_name = "Vellmoor_02";
+  content.GME_TOTAL = 2;
+  content.flag_count = 3;
+  content.zoom_count = 2;
+  content.rooms[0].first = content.rooms[0].last = 1;
+  content.rooms[1].first = content.rooms[1].last = 2;
+  content.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}};
+  content.completion = {{}, {engine::Ref::item(1)}, {engine::Ref::flag(2), engine::Ref::item(2)}};
+  content.COMPLETE_ARR = {0, 0, 0};
+  const flow::LevelFit fit = flow::fit_of(content);
+  EXPECT_EQ(fit.fresh.GME_TOTAL, 2);
+  EXPECT_EQ(fit.rooms[1].first, 2);
+
+  flow::SavedGame g{fit.fresh, 70, 470, false};
+  g.state.GME_FRAME = 3;
+  g.state.GME_TOPCOUNT = 2;
+  g.state.set_held(2);
+  g.state.GME_ARRAY = {2};
+  const nlohmann::json keys = flow::encode_level_record(g);
+  EXPECT_EQ(keys["ZOOM_COMPLETE_ARR"], nlohmann::json::parse(R"(["", ["", 0], ["", 0, 0]])"));
+  EXPECT_EQ(keys["HIT_ID_ARR"], nlohmann::json::parse(R"(["", 0, 0, 0])"));
+  flow::RecordCheck back = flow::decode_level_record(keys, fit);
+  ASSERT_TRUE(back.game) << back.fault;
+  EXPECT_EQ(*back.game, g);
+  g.state.GME_TOPCOUNT = 1;  // a zoom shot of room "a1"
+  EXPECT_FALSE(flow::decode_level_record(flow::encode_level_record(g), fit).game);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace vm::test {
 
 flow::LevelFit small_level() {
-  flow::LevelRecord fresh;
+  engine::LevelState fresh;
   fresh.GME_TOTAL = 3;
   fresh.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}};
   fresh.COMPLETE_ARR = {0, 0, 0, 0, 0, 0};
@@ -16,11 +16,20 @@ flow::LevelFit small_level() {
   fresh.HIT_ID_ARR = {0, 0, 0, 0, 0, 0, 0};
   // Zoom shot 4 needs two things done; the others one.
   fresh.ZOOM_COMPLETE_ARR = {{}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 0}, {0, 0}};
-  return {fresh, {{{1, 2}, {3, 3}, {4, 4}, {5, 5}}}};
+  flow::LevelFit fit;
+  fit.fresh = fresh;
+  fit.rooms[0].first = 1, fit.rooms[0].last = 2;
+  fit.rooms[1].first = fit.rooms[1].last = 3;
+  fit.rooms[2].first = fit.rooms[2].last = 4;
+  fit.rooms[3].first = fit.rooms[3].last = 5;
+  return fit;
 }
 
-flow::LevelRecord played_game() {
-  flow::LevelRecord r = small_level().fresh;
+flow::SavedGame fresh_game() { return {small_level().fresh, 0, 480, false}; }
+
+flow::SavedGame played_game() {
+  flow::SavedGame g = fresh_game();
+  engine::LevelState& r = g.state;
   r.GME_FRAME = 3;
   r.GME_TOPCOUNT = 3;
   r.GME_ID = 4;
@@ -32,9 +41,9 @@ flow::LevelRecord played_game() {
   r.HIT_ID_ARR[2] = 1;
   r.HIT_ID_ARR[6] = 1;
   r.GME_STARTED = true;
-  r.Score = 917;
-  r.TIMECNT = 349;
-  return r;
+  g.Score = 917;
+  g.TIMECNT = 349;
+  return g;
 }
 
 std::string LogLines::all() const {

@@ -11,9 +11,11 @@
 namespace vm::test {
 
 flow::LevelFit small_level();
+// A game of it as a reset leaves it.
+flow::SavedGame fresh_game();
 // Room "a2" (frame 3) with zoom shot 3 open, items 1 and 3 taken, item 3 in
 // the panel, a few flags set, the score and countdown part way.
-flow::LevelRecord played_game();
+flow::SavedGame played_game();
 
 // Every line logged, for checking messages.
 struct LogLines {
