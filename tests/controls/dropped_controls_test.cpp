@@ -54,3 +54,29 @@ TEST_F(ControlsTest, ControlsGoneWithTheirLevelLeaveNothingBehind) {
 
 }  // namespace
 }  // namespace vm::test
+
+namespace vm::test {
+namespace {
+
+// The way the level controller holds them: through its controls port.
+TEST_F(ControlsTest, ControlsMadeByTheFactoryCountAndStopThroughThePort) {
+  controls.reset();
+  flow::ControlsFactory make = flow::controls_factory(1, {network, sound, app});
+  std::unique_ptr<flow::LevelControlsPort> port =
+      make({level, root, stage.scheduler(), kept_counters, [this] { root.note("save"); }, {}});
+  flags().GAME_STARTED = true;
+  level->goto_and_stop(2);
+  port->HINT_HOME_FUN();
+  EXPECT_TRUE(network.listening());
+  port->start_timers();
+  seconds(2);
+  EXPECT_EQ(kept_counters.Score, 14);
+  port->stop_timers();
+  seconds(2);
+  EXPECT_EQ(kept_counters.TIMECNT, 478);
+  port->dropped();
+  EXPECT_FALSE(network.listening());
+}
+
+}  // namespace
+}  // namespace vm::test
