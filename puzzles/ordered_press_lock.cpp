@@ -34,6 +34,7 @@ bool OrderedPressLock::arm(ClipPtr inner) {
     ClipPtr button = numbered_child(*inner_, "c", k);
     if (!button) continue;
     button->goto_and_stop(1);
+    button->set_glow(std::nullopt);
     button->set_number(kNumber, k);
     button->on(PointerKind::Press, press_name(), guard_.wrap([this](Clip& c) { press(c); }), ctx_.owner());
   }
