@@ -163,6 +163,8 @@ class Engine final : public ZoneKit {
   bool exit_under_way() const;
   int room_number() const;  // 1..4 from the level clip's frame, 0 off the rooms
   void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)(Clip&));
+  void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)());
+  void scroll_to(Clip& content, float y);
 
   LevelContent content_;
   ClipPtr level_clip_;
@@ -180,6 +182,7 @@ class Engine final : public ZoneKit {
   bool down_press_ = false;
   ClipPtr drag_clip_;  // GME_DRAG_CLIP
   bool pan_pressed_ = false;
+  bool keep_hidden_ = false;  // a use with several targets leaves the item out of sight
 };
 
 }  // namespace vm::engine

@@ -15,6 +15,7 @@
 #include "flow/root_access.hpp"
 #include "platform/callback.hpp"
 #include "platform/clip.hpp"
+#include "platform/services/sound.hpp"
 #include "platform/stage.hpp"
 
 namespace vm::flow {
@@ -25,6 +26,8 @@ struct LevelServices {
   std::unique_ptr<LevelRecordIO> store;
   // Builds the hint, home, network and timer controls; empty plays without them.
   ControlsFactory controls;
+  // Stopped at the end of play; null when the level plays no sound.
+  Sound* sound = nullptr;
 };
 
 class Level final : public LevelController, private engine::EngineHost {
@@ -67,7 +70,9 @@ class Level final : public LevelController, private engine::EngineHost {
   void bind(const char* label, const std::string& name, void (Level::*fn)());
   void clear_store();
   void show_load_button(bool live);
-  void leave_play();
+  void stop_sounds();
+  void show_score();
+  void warn(const std::string& message) const;
 
   Lifetime life_;
   ClipPtr clip_;
@@ -79,6 +84,8 @@ class Level final : public LevelController, private engine::EngineHost {
   std::unique_ptr<engine::Engine> engine_;
   ControlsFactory make_controls_;
   std::unique_ptr<LevelControlsPort> controls_;
+  Sound* sound_;
+  bool final_page_running_ = false;
 };
 
 // The factory the root controller's level factory calls for a level with content.

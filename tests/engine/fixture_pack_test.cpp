@@ -1,0 +1,12 @@
+#include "tests/engine/fixture_level_support.hpp"
+
+namespace vm::test {
+namespace {
+
+TEST(FixtureLevel, PackLoadsAndContentIsSound) {
+  EXPECT_NO_THROW(fixture_pack());
+  EXPECT_EQ(engine::check_content(fixture_content()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vm::test
