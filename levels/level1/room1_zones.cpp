@@ -1,0 +1,72 @@
+// Room "a1": where the level starts and ends. Three places to use an item,
+// two dial locks, a counter behind an item and the ball board that opens
+// the exit door.
+#include <memory>
+
+#include "levels/level1/level1_tables.hpp"
+#include "levels/level1/zone_patterns.hpp"
+
+namespace vm::levels::level1 {
+
+using engine::ZoneKit;
+using engine::ZoneTable;
+
+namespace {
+
+// Item 10 on the sub-zoom uncovers a counter that opens after five presses;
+// item 9 lies behind it.
+ZoneTable counter_zone(ZoneKit& kit) {
+  auto lock = std::make_shared<puzzles::DialLock>(dial_lock_table(6), kit);
+  ZoneTable t;
+  t.zoom = 6;
+  t.closed = room_picture(6, 9);
+  t.inner = {sub_zoom_spot("a1", skip_if(6, "a4")),
+             wait_for_item("a2", skip_if(7, "a4")),
+             animation("a3", 7),
+             puzzle_panel("a4", skip_if(6, "a6"),
+                          [lock](ZoneKit&, Clip& inner) { lock->arm(inner.shared_from_this()); },
+                          engine::Lock::Off),
+             success("a5", 6),
+             rest("a6", {9})};
+  return t;
+}
+
+// Item 11 on the sub-zoom wakes the ball board; with the ball home the zoom
+// shot closes by itself (once: flag 10) and its room picture shows the exit
+// door opening.
+ZoneTable board_zone(ZoneKit& kit) {
+  auto board = std::make_shared<puzzles::ArrowBall>(board_table(), kit);
+  auto door = std::make_shared<puzzles::Door>(exit_door_table(), kit);
+  auto closing = std::make_shared<puzzles::SelfClosing>(board_closing_table(), kit);
+  ZoneTable t;
+  t.zoom = 7;
+  // The door draws the room picture itself: closed, or open with the door in it.
+  t.closed.form = engine::ClosedForm::StopOnly;
+  t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m7_2")); };
+  engine::InnerHook solved = rest("a6", {});
+  solved.lock = engine::Lock::Keep;  // the closing step gives input back
+  solved.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
+  t.inner = {sub_zoom_spot("a1", skip_if(8, "a4")),
+             wait_for_item("a2", skip_if(9, "a4")),
+             animation("a3", 9),
+             puzzle_panel("a4", skip_if(8, "a6"),
+                          [board](ZoneKit&, Clip& inner) { board->arm(inner.shared_from_this()); },
+                          engine::Lock::Off),
+             success("a5", 8),
+             solved};
+  return t;
+}
+
+}  // namespace
+
+std::vector<ZoneTable> room1_zones(ZoneKit& kit) {
+  return {item_use_zone({1, 1, 1, 2, true}),
+          dial_zone(kit, dial_lock_table(2), 3),
+          item_use_zone({3, 4, 3, 5, true}),
+          dial_zone(kit, dial_lock_table(4), 6),
+          item_use_zone({5, 7, 5, 8, false}),
+          counter_zone(kit),
+          board_zone(kit)};
+}
+
+}  // namespace vm::levels::level1
