@@ -3,17 +3,30 @@
 #include "app/art_only_game.hpp"
 #include "app/options.hpp"
 #include "app/shell_game.hpp"
+#include "flow/level.hpp"
+#include "flow/level_controls.hpp"
+#include "flow/level_save.hpp"
 #include "flow/minimal_level.hpp"
+#include "levels/level1/level1_content.hpp"
 #include "shell/art_contract.hpp"
 
 namespace vm::app {
 namespace {
 
+// The content of each level that has one; a level without content yet shows
+// its level clip as the art draws it.
+const engine::LevelContent* content_of(int level) {
+  if (level == 1) return &levels::level1_content();
+  return nullptr;
+}
+
 std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip, flow::RootAccess& root,
                                                   GameEnv& env) {
-  (void)level;
-  (void)env;
-  return std::make_unique<flow::MinimalLevel>(std::move(level_clip), root);
+  const engine::LevelContent* content = content_of(level);
+  if (!content) return std::make_unique<flow::MinimalLevel>(std::move(level_clip), root);
+  flow::LevelServices services{env.stage, flow::make_level_store(env.stores, *content, env.log),
+                               flow::controls_factory(level, {env.network, env.sound, env.app}), &env.sound};
+  return flow::make_level(*content, std::move(level_clip), root, std::move(services));
 }
 
 }  // namespace
