@@ -38,6 +38,7 @@ class FakeRoot : public flow::RootAccess {
   ClipPtr advert_clip() override { return advert; }
   void Main_DisabledFunc() override {}
   void Main_EnabledFunc() override {}
+  ~FakeRoot() override = default;
 
   flow::SharedFlags shared;
   ClipPtr advert;
