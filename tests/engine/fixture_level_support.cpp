@@ -31,7 +31,12 @@ FixtureLevelTest::~FixtureLevelTest() {
 void FixtureLevelTest::create() { create(fixture_content()); }
 
 void FixtureLevelTest::create(engine::LevelContent content) {
-  flow::LevelServices services{stage, std::make_unique<MemoryRecord>(device), {}, &sound};
+  auto make_controls = [this](const flow::ControlsSetup& setup) -> std::unique_ptr<flow::LevelControlsPort> {
+    auto c = std::make_unique<RecordingControls>(setup, control_calls);
+    controls = c.get();
+    return c;
+  };
+  flow::LevelServices services{stage, std::make_unique<MemoryRecord>(device), make_controls, &sound};
   level = std::make_unique<flow::Level>(content, level_clip(), root, std::move(services));
   stage.tick();
 }

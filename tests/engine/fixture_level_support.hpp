@@ -91,6 +91,23 @@ class MemoryRecord : public flow::LevelRecordIO {
   std::shared_ptr<Device> device_;
 };
 
+// Controls that write down what the level asks of them.
+class RecordingControls : public flow::LevelControlsPort {
+ public:
+  RecordingControls(const flow::ControlsSetup& setup, std::vector<std::string>& calls)
+      : counters(setup.counters), save(setup.SAVE_FUN), calls_(calls) {}
+  void HINT_HOME_FUN() override { calls_.push_back("HINT_HOME_FUN"); }
+  void start_timers() override { calls_.push_back("start_timers"); }
+  void stop_timers() override { calls_.push_back("stop_timers"); }
+  void dropped() override { calls_.push_back("dropped"); }
+
+  flow::Counters& counters;
+  std::function<void()> save;
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 class FixtureLevelTest : public ::testing::Test {
  protected:
   FixtureLevelTest();
@@ -135,6 +152,8 @@ class FixtureLevelTest : public ::testing::Test {
   std::shared_ptr<MemoryRecord::Device> device = std::make_shared<MemoryRecord::Device>();
   std::vector<std::string> warnings;
   std::vector<std::string> trace;
+  std::vector<std::string> control_calls;
+  RecordingControls* controls = nullptr;
   std::unique_ptr<flow::Level> level;
 };
 
