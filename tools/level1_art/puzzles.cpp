@@ -1,0 +1,136 @@
+// The moving parts of the locks: dials (one frame per position, the frame
+// after the last position repeating the first), the two press buttons, the
+// letter tiles and the pieces of the ball board. Every part is drawn round
+// its centre, so the code can place and swap them by position.
+
+#include "puzzles.hpp"
+
+#include "glyphs.hpp"
+#include "palette.hpp"
+
+namespace vm::artgen {
+namespace {
+
+using FaceFn = Shapes (*)(int position);
+
+// A dial of `positions` faces and one frame more that shows the first again.
+void add_dial(Book& book, const std::string& name, int positions, FaceFn face) {
+  Symbol s(positions + 1);
+  for (int f = 1; f <= positions + 1; ++f) {
+    const int shown = f > positions ? 1 : f;
+    s.add_on(f, f, face(shown));
+  }
+  s.stop_every_frame();
+  book.add(name, s);
+}
+
+Shapes plate(float w, float h) {
+  return {round_rect(-w / 2 + 3, -h / 2 + 5, w, h, 12, {pal::shadow}),
+          round_rect(-w / 2, -h / 2, w, h, 12, {pal::slate, pal::amber_dim, 2})};
+}
+
+Shapes with_plate(float w, float h, Shapes face) {
+  Shapes s = plate(w, h);
+  for (auto& j : face) s.push_back(std::move(j));
+  return s;
+}
+
+Shapes die_dial(int p) { return with_plate(96, 96, die_face(p, 0, 0, 76)); }
+Shapes lamp_dial(int p) { return with_plate(74, 74, lamp(p == 2, 0, 0, 22)); }
+Shapes shape_dial(int p) { return with_plate(90, 90, shape_glyph(p, 0, 0, 56, pal::parchment)); }
+Shapes arrow_dial(int p) {
+  Shapes s = {ellipse(3, 5, 52, 52, {pal::shadow}), ellipse(0, 0, 52, 52, {pal::slate, pal::amber_dim, 3}),
+              ellipse(0, 0, 40, 40, {pal::night})};
+  for (auto& j : arrow_glyph(p, 0, 0, 62, pal::amber)) s.push_back(std::move(j));
+  return s;
+}
+Shapes digit_dial(int p) { return with_plate(66, 92, digit_plate(p, 0, 0, 76)); }
+Shapes lever_dial(int p) { return with_plate(60, 130, lever(p == 2, 0, 0, 110)); }
+
+// The winder: five notches that light one by one as the crank turns.
+Shapes counter_face(int frame) {
+  Shapes s = with_plate(250, 120, {});
+  s.push_back(ellipse(-80, 0, 38, 38, {pal::iron, pal::steel, 3}));
+  s.push_back(line({{-80, 0}, {-80, -30}, {-56, -30}}, pal::silver, 7));
+  s.push_back(round_rect(-62, -42, 14, 24, 5, {pal::wood_light, pal::wood_dark, 1.5f}));
+  for (int i = 0; i < 5; ++i)
+    for (auto& j : lamp(i < frame - 1, -20 + 30 * fl(i), 0, 11)) s.push_back(std::move(j));
+  return s;
+}
+
+Shapes press_button(bool pressed, bool moon) {
+  const float sink = pressed ? 4 : 0;
+  Shapes s = {ellipse(3, 6, 48, 48, {pal::shadow}),
+              ellipse(0, sink, 48, 48, {pressed ? pal::iron : pal::slate, pal::amber_dim, 3})};
+  auto glyph = moon ? moon_glyph(-4, sink, 26, pressed ? pal::amber_dim : pal::amber)
+                    : sun_glyph(0, sink, 20, pressed ? pal::amber_dim : pal::amber);
+  for (auto& j : glyph) s.push_back(std::move(j));
+  return s;
+}
+
+void add_press_button(Book& book, const std::string& name, bool moon) {
+  Symbol s(2);
+  s.add_on(1, 1, press_button(false, moon));
+  s.add_on(2, 2, press_button(true, moon));
+  s.stop_every_frame();
+  book.add(name, s);
+}
+
+// Picture f of a tile: one letter of the word the tiles spell once solved.
+Shapes tile_face(int f) {
+  static const char* const kLetters[5] = {"R", "A", "I", "N", "C"};
+  return {round_rect(-40 + 3, -48 + 5, 80, 96, 10, {pal::shadow}),
+          round_rect(-40, -48, 80, 96, 10, {pal::stone, pal::stone_dark, 3}),
+          round_rect(-32, -40, 64, 80, 6, {pal::stone_dark}),
+          text(kLetters[f - 1], -32, -40, 64, 80, {52, pal::parchment, "center", true})};
+}
+
+void add_tiles(Book& book) {
+  Symbol s(5);
+  for (int f = 1; f <= 5; ++f) s.add_on(f, f, tile_face(f));
+  s.stop_every_frame();
+  book.add("L1Tile", s);
+}
+
+void add_board_parts(Book& book) {
+  book.add("L1BoardSpot", Symbol().add_all({ellipse(0, 0, 28, 28, {pal::deep, pal::steel, 3}),
+                                        ellipse(0, 0, 18, 18, {"#2a363d"})}));
+  Symbol goal;
+  goal.add_all({ellipse(0, 0, 30, 30, {pal::deep, pal::amber, 4}),
+            polygon(star_points(0, 0, 22, 9, 5), {"#e9c46a55", pal::amber, 1.5f})});
+  book.add("L1BoardGoal", goal);
+  book.add("L1Ball", Symbol().add_all({ellipse(2, 4, 20, 20, {"#0a141b88"}),
+                                   ellipse(0, 0, 20, 20, {pal::silver, pal::steel, 2}),
+                                   ellipse(-6, -6, 6, 5, {"#ffffffcc"})}));
+  for (int d = 1; d <= 4; ++d) {
+    Shapes s = {round_rect(-30 + 3, -30 + 5, 60, 60, 12, {pal::shadow}),
+                round_rect(-30, -30, 60, 60, 12, {pal::slate, pal::amber_dim, 2})};
+    for (auto& j : arrow_glyph(d, 0, 0, 40, pal::amber)) s.push_back(std::move(j));
+    book.add("L1BoardArrow" + std::to_string(d), Symbol().add(std::move(s)));
+  }
+}
+
+}  // namespace
+
+void add_puzzle_parts(Book& book) {
+  add_dial(book, "L1DialDie", 6, die_dial);
+  add_dial(book, "L1DialLamp", 2, lamp_dial);
+  add_dial(book, "L1DialShape", 3, shape_dial);
+  add_dial(book, "L1DialArrow", 4, arrow_dial);
+  add_dial(book, "L1DialDigit", 5, digit_dial);
+  add_dial(book, "L1DialLever", 2, lever_dial);
+  Symbol counter(6);
+  for (int f = 1; f <= 6; ++f) counter.add_on(f, f, counter_face(f));
+  counter.stop_every_frame();
+  book.add("L1Counter", counter);
+  add_press_button(book, "L1PressMoon", true);
+  add_press_button(book, "L1PressSun", false);
+  add_tiles(book);
+  add_board_parts(book);
+}
+
+Json dial(const std::string& symbol, int k, float x, float y) {
+  return place(symbol, "c" + std::to_string(k), x, y);
+}
+
+}  // namespace vm::artgen

@@ -1,0 +1,116 @@
+#include "zone_kit.hpp"
+
+#include <cmath>
+#include <set>
+
+#include "palette.hpp"
+
+namespace vm::artgen {
+namespace {
+
+// Spot and area symbols are shared by every file the generator writes: each
+// is made once, in the first file that needs it.
+bool first_use(const std::string& name) {
+  static std::set<std::string> made;
+  return made.insert(name).second;
+}
+
+std::string size_tag(float w, float h) {
+  return std::to_string(std::lround(w)) + "x" + std::to_string(std::lround(h));
+}
+
+// Corner brackets round a box: the game's mark for "press here".
+Shapes corner_marks(float w, float h) {
+  const float l = std::min(16.0f, std::min(w, h) / 3);
+  const char* c = pal::amber;
+  return {line({{0, l}, {0, 0}, {l, 0}}, c, 3),
+          line({{w - l, 0}, {w, 0}, {w, l}}, c, 3),
+          line({{w, h - l}, {w, h}, {w - l, h}}, c, 3),
+          line({{l, h}, {0, h}, {0, h - l}}, c, 3)};
+}
+
+}  // namespace
+
+std::string zoom_symbol(int n) { return "L1Zoom" + std::to_string(n); }
+std::string inner_symbol(int n) { return "L1Inner" + std::to_string(n); }
+std::string picture_symbol(int n) { return "L1Pic" + std::to_string(n); }
+std::string m_name(int n) { return "m" + std::to_string(n); }
+std::string inner_name(int n) { return m_name(n) + "_1"; }
+std::string picture_name(int n) { return m_name(n) + "_2"; }
+
+void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed) {
+  Symbol s(2);
+  s.label("a1", 1).label("a2", 2).stop(1).stop(2);
+  if (closed.empty())
+    s.add(on_frame(place(picture_symbol(n), picture_name(n), 0, 0), 1));
+  else
+    s.add_on(1, 1, std::move(closed));
+  s.add_on(2, 2,
+           {rect(0, 0, 680, 480, {pal::deep}),
+            round_rect(12, 54, 656, 374, 18, {pal::night, pal::slate, 2}),
+            place(inner_symbol(n), inner_name(n), 0, 0),
+            text(caption, 14, 434, 222, 40, {15, pal::mist, "left", true})});
+  book.add(zoom_symbol(n), s);
+}
+
+Shapes subzoom_frame(const std::string& title) {
+  return {rect(12, 54, 656, 374, {"#0a141bd9"}),
+          round_rect(70, 64, 540, 352, 16, {pal::navy, pal::amber_dim, 3}),
+          text(title, 70, 70, 540, 30, {17, pal::parchment, "center", true})};
+}
+
+Json hint_line(Book& book, const std::string& s, float y) {
+  // Roughly the width the line takes at 15 units, for its backing strip.
+  const float w = std::min(600.0f, 8.2f * fl(static_cast<int>(s.size())) + 28);
+  static int count = 0;
+  const std::string name = "L1Hint" + std::to_string(++count);
+  book.add(name, Symbol().add_all({round_rect(340 - w / 2, 0, w, 26, 8, {"#0a141bcc"}),
+                               text(s, 40, 0, 600, 26, {15, pal::mist, "center"})}));
+  return place(name, "", 0, y);
+}
+
+Json click_spot(Book& book, float x, float y, float w, float h) {
+  const std::string name = "L1Spot" + size_tag(w, h);
+  if (first_use(name)) {
+    Symbol s;
+    s.add(rect(0, 0, w, h, {"#e9c46a14"}));
+    s.add(corner_marks(w, h));
+    book.add(name, s);
+  }
+  return place(name, "clickmc", x, y);
+}
+
+Json drop_area(Book& book, float x, float y, float w, float h) {
+  const std::string name = "L1Area" + size_tag(w, h);
+  if (first_use(name)) book.add(name, Symbol().add(hit_area(0, 0, w, h)));
+  return place(name, "hitMc", x, y);
+}
+
+Json animate(const std::string& symbol, const std::string& name, int first, int last, Span anim,
+             Key from, Key to) {
+  std::vector<Key> keys;
+  Key a = from;
+  a.frame = first;
+  a.tween = first == anim.first;
+  keys.push_back(a);
+  if (anim.first > first) {
+    Key b = from;
+    b.frame = anim.first;
+    b.tween = true;
+    keys.push_back(b);
+  }
+  if (anim.last > keys.back().frame) {
+    Key c = to;
+    c.frame = anim.last;
+    c.tween = false;
+    keys.push_back(c);
+  }
+  return on_frames(keyed(symbol, name, keys), first, last);
+}
+
+std::string shape_symbol(Book& book, const std::string& name, Shapes shapes) {
+  book.add(name, Symbol().add(std::move(shapes)));
+  return name;
+}
+
+}  // namespace vm::artgen
