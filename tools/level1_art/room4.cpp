@@ -105,8 +105,10 @@ void zone23(Book& b) {
   in.add(box_front(170, 200, 340, 190, pal::wood, pal::wood_dark));
   in.add_all({rect(170, 250, 340, 12, {pal::brass}), rect(170, 330, 340, 12, {pal::brass})});
   in.add(lift_lid(leaf_symbol(b, "L1Z23Lid", 360, 56, pal::wood_light, pal::wood_dark, false), 160, 150, 1, last, second_half(anim), 60));
-  in.add(animate(shape_symbol(b, "L1Latch", {rect(-14, 0, 28, 44, {pal::amber, pal::brass_dark, 2})}), "", 1, last, first_half(anim),
-                 {.x = 340, .y = 196}, {.rot = 150}));
+  // The latch flips up, then goes with the lid.
+  in.add(keyed(shape_symbol(b, "L1Latch", {rect(-14, 0, 28, 44, {pal::amber, pal::brass_dark, 2})}), "",
+               {{.frame = 1, .x = 340, .y = 196}, {.frame = anim.first, .tween = true},
+                {.frame = first_half(anim).last, .rot = 150, .tween = true}, {.frame = anim.last, .y = 150, .alpha = 0}}));
   in.add(item_appears(20, 340, 176, anim));
   in.add(on_frame(pickup(20, 340, 176), last));
   in.add(on_frame(click_spot(b, 310, 190, 60, 56), 1));
