@@ -69,15 +69,20 @@ Shapes lever(bool up, float cx, float cy, float height) {
 }
 
 Shapes moon_glyph(float cx, float cy, float r, const char* color) {
-  // A crescent: the outer rim on the left, the inner rim bowed the same way.
+  // A crescent: the disc less a disc of 0.8 r shifted 0.55 r right. Both
+  // rims run from one meeting point of the circles to the other.
+  const float d = 0.55f * r, rr = 0.8f * r;
+  const float mx = (r * r - rr * rr + d * d) / (2 * d), my = std::sqrt(r * r - mx * mx);
+  const float outer = std::atan2(my, mx), inner = std::atan2(my, mx - d);
+  const float two_pi = 6.2831853f;
   std::vector<Pt> pts;
-  for (int deg = 40; deg <= 320; deg += 10) {
-    const float a = fl(deg) * 3.14159265f / 180;
+  for (int i = 0; i <= 24; ++i) {
+    const float a = outer + (two_pi - 2 * outer) * fl(i) / 24;
     pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
-  for (int deg = 300; deg >= 60; deg -= 10) {
-    const float a = fl(deg) * 3.14159265f / 180;
-    pts.push_back({cx + r * 0.55f + r * 0.8f * std::cos(a), cy + r * 0.8f * std::sin(a)});
+  for (int i = 1; i < 24; ++i) {
+    const float a = (two_pi - inner) - (two_pi - 2 * inner) * fl(i) / 24;
+    pts.push_back({cx + d + rr * std::cos(a), cy + rr * std::sin(a)});
   }
   return {polygon(pts, {color, pal::ink, 2})};
 }
