@@ -7,6 +7,7 @@
 #include "flow/level_controls.hpp"
 #include "flow/level_save.hpp"
 #include "flow/minimal_level.hpp"
+#include "levels/level1/art_contract.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "shell/art_contract.hpp"
 
@@ -29,11 +30,20 @@ std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip,
   return flow::make_level(*content, std::move(level_clip), root, std::move(services));
 }
 
+// What the shell and every level with content need from the art.
+art::Contract game_art_contract() {
+  art::Contract c = shell::shell_art_contract();
+  const art::Contract level1 = levels::level1_art_contract();
+  c.requirements.insert(c.requirements.end(), level1.requirements.begin(), level1.requirements.end());
+  c.sounds.insert(c.sounds.end(), level1.sounds.begin(), level1.sounds.end());
+  return c;
+}
+
 }  // namespace
 
 GameRegistration& game_registration() {
   static GameRegistration registration{[](GameEnv& env) { return make_shell_game(env, make_level); },
-                                       shell::shell_art_contract(),
+                                       game_art_contract(),
                                        std::string(VELLMOOR_ASSET_DIR) + "/game"};
   return registration;
 }

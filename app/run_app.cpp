@@ -50,6 +50,14 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     for (const std::string& e : loaded.errors) err << "  " << e << '\n';
     return 2;
   }
+  // A pack that lacks what the game drives would fail later, far from the
+  // cause; it is refused at start-up with the list of what is missing.
+  const std::vector<std::string> missing = art::check_contract(*loaded.pack, registration_for(o).art_contract);
+  if (!missing.empty()) {
+    err << "vellmoor: the art pack in " << o.art_dir << " lacks what the game needs:\n";
+    for (const std::string& m : missing) err << "  " << m << '\n';
+    return 2;
+  }
   ModeInput in{o, *config.config, *loaded.pack, out, err};
   if (!o.headless) return run_window_mode(in);
   if (!o.script.empty()) return run_script_mode(in);

@@ -98,7 +98,10 @@ TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {
       {{"--config", bad_config, "--headless", "--screenshot", "x.png"}, bad_config + ": key \"privacyPolicyUrl\""},
       {{"--config", (dir / "absent.json").string(), "--check-art"}, "absent.json: cannot be read"},
       {{"--art", missing_art, "--headless", "--screenshot", "x.png"}, "the art pack in " + missing_art},
-      {{"--headless", "--art", fixture_art, "--script", (dir / "absent.txt").string()}, "cannot read script file"},
+      {{"--headless", "--art-only", "--art", fixture_art, "--script", (dir / "absent.txt").string()},
+       "cannot read script file"},
+      // A pack that loads but lacks what the game drives is refused at start-up.
+      {{"--headless", "--art", fixture_art, "--screenshot", "x.png"}, "lacks what the game needs"},
   };
   for (const Case& c : cases) {
     Result r = vellmoor(c.args);
