@@ -11,7 +11,7 @@ namespace {
 
 using Setter = std::function<std::string(Options&, const std::string&)>;
 
-struct Spec {
+struct OptionRule {
   bool takes_value = false;
   Setter set;
 };
@@ -58,8 +58,8 @@ Setter flag(bool Options::*field) {
   };
 }
 
-const std::map<std::string, Spec>& option_table() {
-  static const std::map<std::string, Spec> table = {
+const std::map<std::string, OptionRule>& option_table() {
+  static const std::map<std::string, OptionRule> table = {
       {"--art", {true, store_into(&Options::art_dir)}},
       {"--config", {true, store_into(&Options::config_file)}},
       {"--store-dir", {true, store_into(&Options::store_dir)}},
@@ -108,14 +108,14 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
     }
     auto it = table.find(name);
     if (it == table.end()) return {std::nullopt, "unknown option '" + args[i] + "'"};
-    const Spec& spec = it->second;
-    if (!spec.takes_value && inline_value) return {std::nullopt, name + " takes no value"};
-    if (spec.takes_value && !inline_value) {
+    const OptionRule& rule = it->second;
+    if (!rule.takes_value && inline_value) return {std::nullopt, name + " takes no value"};
+    if (rule.takes_value && !inline_value) {
       if (i + 1 >= args.size()) return {std::nullopt, name + " needs a value"};
       value = args[++i];
     }
-    if (spec.takes_value && value.empty()) return {std::nullopt, name + " needs a non-empty value"};
-    if (std::string err = spec.set(o, value); !err.empty()) return {std::nullopt, err};
+    if (rule.takes_value && value.empty()) return {std::nullopt, name + " needs a non-empty value"};
+    if (std::string err = rule.set(o, value); !err.empty()) return {std::nullopt, err};
   }
   if (o.art_dir.empty()) o.art_dir = registration_for(o).default_art;
   if (o.help || o.version) return {o, {}};
