@@ -123,5 +123,19 @@ TEST_F(RoomsTest, NavigationButtonsAreFoundOnTheLevelClipWhenUsed) {
   EXPECT_EQ(level_clip()->current_label(), "a2");
 }
 
+TEST_F(RoomsTest, AWayOpenedByAScriptStaysOpenAfterAResume) {
+  flow::SavedGame game{engine::fresh_state(fixture_content()), 0, 480, false};
+  game.state.GME_FRAME = 3;
+  game.state.set_button_shown(3, engine::kRightBtn, true);
+  device->game = game;
+  create();
+  press("LOADBTN");
+  ticks(2);
+  ASSERT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_TRUE(visible("RightBtn"));
+  press("RightBtn");
+  EXPECT_EQ(level_clip()->current_label(), "a3");
+}
+
 }  // namespace
 }  // namespace vm::test

@@ -175,6 +175,25 @@ TEST_F(ZonesTest, ARoomTargetAlreadyUsedShowsItsFinalStateAtEveryEntry) {
   EXPECT_TRUE(at("Clip4/m7")->pressable());
 }
 
+TEST_F(ZonesTest, AZoneLeftInItsSubZoomIsResumedOnItsFirstWait) {
+  play();
+  open_zoom(3);
+  press("Clip1/m3/m3_1/clickmc");
+  ASSERT_NE(engine().DOWN_CLIP(), nullptr);
+  level->SAVE_FUN();
+  drop_level();
+  level_clip()->goto_and_stop("PLAYPAGE");
+  create();
+  press("LOADBTN");
+  ticks(3);
+  EXPECT_EQ(tables().GME_TOPCOUNT, 3);
+  EXPECT_EQ(label("Clip1/m3/m3_1"), "a1");
+  EXPECT_EQ(engine().DOWN_CLIP(), nullptr);
+  press("DownBtn");
+  ticks(2);
+  EXPECT_EQ(tables().GME_TOPCOUNT, 0) << "one press closes it";
+}
+
 // Room a4 with zoom shot 7 open and item 9 in the panel.
 class ExitTest : public ZonesTest {
  protected:
