@@ -149,40 +149,38 @@ std::string Clip::current_label() const {
   return std::prev(it)->second;
 }
 
-void Clip::goto_and_stop(int frame) { change_frame(frame, false, false); }
-void Clip::goto_and_play(int frame) { change_frame(frame, true, false); }
+void Clip::goto_and_stop(int frame) { change_frame(frame, false); }
+void Clip::goto_and_play(int frame) { change_frame(frame, true); }
+
+int Clip::labelled_frame(const std::string& label) const {
+  const int f = symbol_->frame_of(label);
+  if (f == 0) warn("clip '" + name_ + "' (" + symbol_->name + ") has no label '" + label + "'");
+  return f;
+}
 
 bool Clip::goto_and_stop(const std::string& label) {
-  const int f = symbol_->frame_of(label);
-  if (f == 0) {
-    warn("clip '" + name_ + "' (" + symbol_->name + ") has no label '" + label + "'");
-    return false;
-  }
-  goto_and_stop(f);
-  return true;
+  const int f = labelled_frame(label);
+  if (f != 0) goto_and_stop(f);
+  return f != 0;
 }
 
 bool Clip::goto_and_play(const std::string& label) {
-  const int f = symbol_->frame_of(label);
-  if (f == 0) {
-    warn("clip '" + name_ + "' (" + symbol_->name + ") has no label '" + label + "'");
-    return false;
-  }
-  goto_and_play(f);
-  return true;
+  const int f = labelled_frame(label);
+  if (f != 0) goto_and_play(f);
+  return f != 0;
 }
 
 void Clip::next_frame() {
-  if (frame_ < symbol_->frames) change_frame(frame_ + 1, false, false);
+  if (frame_ < symbol_->frames) change_frame(frame_ + 1, false);
   else playing_ = false;
 }
 
 void Clip::prev_frame() {
-  if (frame_ > 1) change_frame(frame_ - 1, false, false);
+  if (frame_ > 1) change_frame(frame_ - 1, false);
   else playing_ = false;
 }
 
-void Clip::change_frame(int frame, bool play_after, bool by_play) {
+void Clip::change_frame(int frame, bool play_after) {
   frame = std::clamp(frame, 1, symbol_->frames);
   if (frame == frame_) {
     playing_ = play_after;
@@ -199,7 +197,6 @@ void Clip::change_frame(int frame, bool play_after, bool by_play) {
   } else if (playing_ && symbol_->stops_at(frame)) {
     playing_ = false;
   }
-  (void)by_play;
 }
 
 void Clip::rebuild_children(int old_frame, int new_frame) {
@@ -302,7 +299,7 @@ void Clip::tick_timeline() {
   const int pending = pending_hook_frame_;
   const std::int64_t since = pending_since_tick_;
   if (playing_ && symbol_->frames > 1) {
-    change_frame(frame_ == symbol_->frames ? 1 : frame_ + 1, true, true);
+    change_frame(frame_ == symbol_->frames ? 1 : frame_ + 1, true);
   }
   if (pending != 0 && pending_hook_frame_ == pending && frame_ == pending &&
       since < ctx_->tick) {

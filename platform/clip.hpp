@@ -202,7 +202,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
  private:
   Clip(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol, const art::Placement* placement);
   void build_initial();
-  void change_frame(int frame, bool play_after, bool by_play);
+  // Frame of a label; 0 (with a warning) when the symbol has none.
+  int labelled_frame(const std::string& label) const;
+  void change_frame(int frame, bool play_after);
   void rebuild_children(int old_frame, int new_frame);
   void apply_keyframe(Clip& child, const art::Placement& p, int frame);
   void run_hook(int frame);
