@@ -27,7 +27,8 @@ TEST_P(Level1Scripts, RunsToTheEndWithEveryCheckPassing) {
 
 INSTANTIATE_TEST_SUITE_P(Level1, Level1Scripts,
                          ::testing::Values(ScriptCase{"walkthrough.txt", "105 passed, 0 failed"},
-                                           ScriptCase{"save_load.txt", "37 passed, 0 failed"}),
+                                           ScriptCase{"save_load.txt", "37 passed, 0 failed"},
+                                           ScriptCase{"background_save.txt", "8 passed, 0 failed"}),
                          [](const auto& param_info) {
                            std::string name = param_info.param.file;
                            return name.substr(0, name.find('.'));
