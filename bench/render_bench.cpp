@@ -100,6 +100,7 @@ void BM_RenderFrame(benchmark::State& state, Kind kind) {
   state.counters["clips"] = static_cast<double>(all.size());
   state.counters["batches"] = static_cast<double>(renderer.last_stats().batches);
   state.counters["triangles"] = static_cast<double>(renderer.last_stats().triangles);
+  state.counters["rects"] = static_cast<double>(renderer.last_stats().rects);
 }
 BENCHMARK_CAPTURE(BM_RenderFrame, software, Kind::Software);
 BENCHMARK_CAPTURE(BM_RenderFrame, window, Kind::Window);

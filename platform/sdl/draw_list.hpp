@@ -1,6 +1,8 @@
 #pragma once
-// A frame's triangles in output pixels, grouped into as few SDL_RenderGeometry
-// calls as the textures allow: consecutive untextured shapes share one call.
+// A frame's triangles and filled rectangles in output pixels, grouped into as
+// few SDL calls as the textures allow: consecutive untextured shapes share one
+// SDL_RenderGeometry call, consecutive rectangles of one colour one
+// SDL_RenderFillRects call.
 
 #include <SDL.h>
 
@@ -9,22 +11,21 @@
 
 #include "platform/art.hpp"
 #include "platform/geometry.hpp"
+#include "platform/sdl/cover.hpp"
 #include "platform/sdl/tessellate.hpp"
 
 namespace vm::sdl {
 
 class DrawList {
  public:
-  // `split_opaque`: draw fully opaque untextured shapes without blending, in
-  // batches of their own. SDL's software renderer fills such triangles
-  // directly but routes blended ones through a scratch surface each, which is
-  // many times slower; a GPU gains nothing from the split.
-  explicit DrawList(bool split_opaque = false) : split_opaque_(split_opaque) {}
   void clear();
   bool empty() const { return batches_.empty(); }
 
   // The mesh's points mapped through `t`, in one colour.
   void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color);
+  // Whole-pixel rectangles in one colour; opaque ones are filled without
+  // blending, which SDL's software renderer does at memory speed.
+  void add_rects(const std::vector<PixelRect>& rects, SDL_Color color);
   // A textured quad; corners in pixels, clockwise from the top left, showing
   // the whole texture modulated by `color`.
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color);
@@ -43,22 +44,25 @@ class DrawList {
 
   std::size_t batch_count() const { return batches_.size(); }
   std::size_t triangle_count() const { return indices_.size() / 3; }
+  std::size_t rect_count() const { return rects_.size(); }
 
  private:
   struct Batch {
     SDL_Texture* texture = nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // untextured batches
+    bool rects = false;  // filled rectangles in `color` rather than triangles
+    SDL_Color color{};
     int first_vertex = 0, vertex_count = 0;
     int first_index = 0, index_count = 0;
+    int first_rect = 0, rect_count = 0;
   };
-  Batch& batch_for(SDL_Texture* texture, SDL_BlendMode blend);
-  SDL_BlendMode blend_for(Uint8 alpha) const {
-    return split_opaque_ && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  }
+  Batch& batch_for(SDL_Texture* texture);
+  Batch& rect_batch_for(SDL_Color color);
+  int submit_triangles(SDL_Renderer* r, const Batch& b, float dx, float dy) const;
+  int submit_rects(SDL_Renderer* r, const Batch& b, float dx, float dy) const;
 
-  bool split_opaque_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;  // relative to their batch's first vertex
+  std::vector<SDL_Rect> rects_;
   std::vector<Batch> batches_;
 };
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/sdl/cover_cache.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/glow_painter.hpp"
 #include "platform/sdl/image_cache.hpp"
@@ -56,7 +57,7 @@ GlowParams glow_params(const Glow& g, float px_x, float px_y) {
 struct Renderer::Impl {
   Impl(SDL_Renderer* r, const art::Pack& p, std::string font, std::string bold)
       : renderer(r), pack(p), text(r, std::move(font), std::move(bold), warnings),
-        images(r, p.folder, warnings), glow(r, warnings), software(is_software(r)), frame(software) {}
+        images(r, p.folder, warnings), glow(r, warnings), software(is_software(r)) {}
 
   static bool is_software(SDL_Renderer* r) {
     SDL_RendererInfo info;
@@ -70,7 +71,10 @@ struct Renderer::Impl {
   ImageCache images;
   GlowPainter glow;
   std::unordered_map<MeshKey, ShapeMesh, MeshKeyHash> meshes;
+  // SDL's software renderer gets shapes as covered-pixel rectangles.
   bool software;
+  CoverCache covers;
+  PixelRect cover_clip;  // the output, widened while a glow's content is collected
   DrawList frame;
   std::vector<std::unique_ptr<DrawList>> glow_lists;  // one per nesting depth of glowing clips
   int glow_depth = 0;
@@ -89,6 +93,8 @@ struct Renderer::Impl {
   void emit_text(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   void emit_image(const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   const ShapeMesh& mesh_for(const art::Shape& s, float scale);
+  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out);
+  void end_frame();
 };
 
 void Renderer::Impl::begin_frame() {
@@ -103,6 +109,7 @@ void Renderer::Impl::begin_frame() {
   const float sh = pack.stage_height > 0 ? pack.stage_height : 480.0f;
   px_x = static_cast<float>(w) / sw;
   px_y = static_cast<float>(h) / sh;
+  cover_clip = PixelRect{0, 0, w, h};
   frame.clear();
   stats = RenderStats{};
 }
@@ -112,6 +119,25 @@ const ShapeMesh& Renderer::Impl::mesh_for(const art::Shape& s, float scale) {
   auto it = meshes.find(key);
   if (it == meshes.end()) it = meshes.emplace(key, tessellate(s, scale)).first;
   return it->second;
+}
+
+void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out) {
+  if (mesh.empty() || color.a == 0) return;
+  if (software)
+    out.add_rects(covers.get(mesh, t, cover_clip), color);
+  else
+    out.add_mesh(mesh, t, color);
+}
+
+void Renderer::Impl::end_frame() {
+  text.end_frame();
+  glow.end_frame();
+  covers.end_frame();
+  stats.batches = frame.batch_count();
+  stats.triangles = frame.triangle_count();
+  stats.rects = frame.rect_count();
+  stats.glows_rebuilt = glow.rebuilt_last_frame();
+  stats.covers_built = covers.built_last_frame();
 }
 
 void Renderer::Impl::emit_text(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out) {
@@ -154,9 +180,9 @@ void Renderer::Impl::emit_shape(const Clip& owner, const art::Shape& s, const Af
   }
   const ShapeMesh& m = mesh_for(s, pixel_scale(t));
   const bool line = s.kind == art::ShapeKind::Line;
-  if (s.fill && !line) out.add_mesh(m.fill, t, to_sdl(*s.fill, alpha));
+  if (s.fill && !line) add_mesh(m.fill, t, to_sdl(*s.fill, alpha), out);
   const std::optional<art::Color> pen = s.stroke ? s.stroke : (line ? s.fill : std::nullopt);
-  if (pen) out.add_mesh(m.stroke, t, to_sdl(*pen, alpha));
+  if (pen) add_mesh(m.stroke, t, to_sdl(*pen, alpha), out);
 }
 
 void Renderer::Impl::emit_children(const Clip& clip, const Affine& t, float alpha, DrawList& out) {
@@ -169,14 +195,20 @@ void Renderer::Impl::emit_children(const Clip& clip, const Affine& t, float alph
 }
 
 void Renderer::Impl::emit_glowing(const Clip& clip, const Affine& t, float alpha, DrawList& out) {
-  if (glow_lists.size() <= static_cast<std::size_t>(glow_depth)) glow_lists.push_back(std::make_unique<DrawList>(software));
+  if (glow_lists.size() <= static_cast<std::size_t>(glow_depth)) glow_lists.push_back(std::make_unique<DrawList>());
   DrawList& content = *glow_lists[static_cast<std::size_t>(glow_depth)];
   content.clear();
+  const GlowParams params = glow_params(*clip.glow(), px_x, px_y);
+  // Shapes just beyond the output edge still glow into it.
+  const PixelRect saved = cover_clip;
+  const int mx = glow_margin_x(params), my = glow_margin_y(params);
+  cover_clip = PixelRect{saved.x - mx, saved.y - my, saved.w + 2 * mx, saved.h + 2 * my};
   ++glow_depth;
   // The glow follows the clip's own picture, before the clip's fade.
   emit_children(clip, t, 1.0f, content);
   --glow_depth;
-  glow.paint(&clip, content, glow_params(*clip.glow(), px_x, px_y), alpha, out, target, output);
+  cover_clip = saved;
+  glow.paint(&clip, content, params, alpha, out, target, output);
   ++stats.glows;
 }
 
@@ -210,11 +242,7 @@ void Renderer::draw(const std::vector<const Clip*>& layers) {
   SDL_RenderClear(m.renderer);
   if (m.frame.submit(m.renderer) != 0)
     m.warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
-  m.text.end_frame();
-  m.glow.end_frame();
-  m.stats.batches = m.frame.batch_count();
-  m.stats.triangles = m.frame.triangle_count();
-  m.stats.glows_rebuilt = m.glow.rebuilt_last_frame();
+  m.end_frame();
 }
 
 std::vector<std::string> Renderer::take_warnings() { return impl_->warnings.take(); }

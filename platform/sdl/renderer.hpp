@@ -21,6 +21,8 @@ namespace vm::sdl {
 struct RenderStats {
   std::size_t batches = 0;    // SDL_RenderGeometry calls
   std::size_t triangles = 0;
+  std::size_t rects = 0;      // filled rectangles (shapes on SDL's software renderer)
+  int covers_built = 0;       // shapes whose rectangles were worked out anew
   int glows = 0;              // glowing clips drawn
   int glows_rebuilt = 0;      // of those, glows worked out anew
 };

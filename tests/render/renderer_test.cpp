@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/tessellate.hpp"
 #include "render_support.hpp"
@@ -14,7 +15,7 @@ struct Soft {
   sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
 };
 
-TEST(Renderer, ShapesOfLikeKindShareOneDrawCall) {
+TEST(Renderer, ShapesOfOneColourInARowShareOneDrawCall) {
   std::vector<art::Shape> shapes;
   for (int i = 0; i < 50; ++i) shapes.push_back(rect(static_cast<float>(i) * 10, 0, 8, 8, kRed));
   for (int i = 0; i < 50; ++i) shapes.push_back(ellipse(static_cast<float>(i) * 10, 20, 8, 8, kBlue));
@@ -23,9 +24,67 @@ TEST(Renderer, ShapesOfLikeKindShareOneDrawCall) {
   Soft soft;
   sdl::Renderer r(soft.renderer.get(), pack, "", "");
   r.draw({stage.root().get()});
-  EXPECT_EQ(r.last_stats().batches, 1u);
-  // Two triangles per rect, a fan per ellipse 8 pixels wide.
-  EXPECT_EQ(r.last_stats().triangles, 50u * 2 + 50u * static_cast<std::size_t>(sdl::circle_segments(4)));
+  // On the software renderer shapes are filled as pixel rectangles: one
+  // call for the red run, one for the blue.
+  EXPECT_EQ(r.last_stats().batches, 2u);
+  EXPECT_EQ(r.last_stats().triangles, 0u);
+  EXPECT_GT(r.last_stats().rects, 100u);
+}
+
+TEST(DrawList, TrianglesShareACallUntilATextureOrRectanglesBreakIt) {
+  const sdl::Mesh quad = sdl::fill_quad(sdl::rect_outline(0, 0, 4, 4));
+  const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 128};
+  sdl::DrawList list;
+  for (int i = 0; i < 10; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : blue);
+  EXPECT_EQ(list.batch_count(), 1u);
+  EXPECT_EQ(list.triangle_count(), 20u);
+  list.add_rects({{0, 0, 2, 2}, {4, 0, 2, 2}}, red);
+  list.add_rects({{8, 0, 2, 2}}, red);
+  EXPECT_EQ(list.batch_count(), 2u);
+  list.add_rects({{8, 0, 2, 2}}, blue);
+  list.add_mesh(quad, Affine{}, red);
+  list.add_mesh(quad, Affine{}, SDL_Color{0, 0, 0, 0});  // invisible: adds nothing
+  EXPECT_EQ(list.batch_count(), 4u);
+  EXPECT_EQ(list.rect_count(), 4u);
+  EXPECT_EQ(list.triangle_count(), 22u);
+}
+
+// A clip's rectangles are kept while nothing about it changes; anything that
+// moves its pixels works them out again and the picture follows.
+TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
+  art::Pack pack = two_level_pack({rect(0, 0, 100, 100, kWhite)}, {rect(0, 0, 10, 10, kRed), ellipse(20, 0, 10, 10, kBlue)});
+  pack.stage_width = pack.stage_height = 100;
+  Stage stage(pack);
+  Clip& kid = *stage.root()->child("kid");
+  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888)};
+  sdl::RendererPtr soft{SDL_CreateSoftwareRenderer(surface.get())};
+  sdl::Renderer r(soft.get(), pack, "", "");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int built;
+    int red_x, red_y;  // a pixel that must be red afterwards
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, 3, 5, 5},
+      {"nothing changed", [] {}, 0, 5, 5},
+      {"moved", [&] { kid.set_position(50, 40); }, 2, 55, 45},
+      {"faded only", [&] { kid.set_alpha(0.99f); }, 0, 55, 45},
+      {"scaled", [&] { kid.set_scale(2, 2); }, 2, 65, 55},
+      {"hidden", [&] { kid.set_visible(false); }, 0, -1, -1},
+      {"shown again", [&] { kid.set_visible(true); }, 2, 65, 55},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    r.draw({stage.root().get()});
+    EXPECT_EQ(r.last_stats().covers_built, s.built) << s.what;
+    if (s.red_x < 0) {
+      EXPECT_EQ(pixel(surface.get(), 55, 45).g, 255) << s.what;
+      continue;
+    }
+    const Rgba p = pixel(surface.get(), s.red_x, s.red_y);
+    EXPECT_TRUE(p.r > 240 && p.g < 10) << s.what << ": " << p.r << " " << p.g << " " << p.b;
+  }
 }
 
 TEST(Renderer, GlowIsWorkedOutAgainOnlyWhenThePictureChanges) {

@@ -1,0 +1,39 @@
+#pragma once
+// The pixels a triangle mesh covers, as whole-pixel rectangles.
+//
+// SDL's software renderer fills a rectangle at memory speed but walks every
+// pixel of each triangle's bounding box, and sends blended triangles through
+// a scratch surface each. Handing it the covered pixels as rectangles instead
+// makes shapes many times cheaper there. A pixel is covered when its centre
+// lies inside a triangle; each pixel row becomes runs, and rows with the same
+// run are joined into one taller rectangle.
+
+#include <vector>
+
+#include "platform/geometry.hpp"
+#include "platform/sdl/tessellate.hpp"
+
+namespace vm::sdl {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Rectangles (not overlapping) covering what `mesh`, mapped through `t`,
+// covers inside `clip` (output pixels).
+std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+
+// Widest strip SDL's software renderer fills with plain stores. From 16
+// pixels (64 bytes) a row up it switches to streaming stores, which stall
+// for about half a microsecond on every row that does not start and end on a
+// cache line: a 36-pixel-wide rectangle fills ten times slower than three
+// strips of 12.
+constexpr int kFillStrip = 15;
+
+// The same pixels with every rectangle cut into strips at most kFillStrip
+// wide, except rectangles spanning the whole `row_width` (their rows join
+// into one long aligned run, the fastest fill there is).
+std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width);
+
+}  // namespace vm::sdl

@@ -1,0 +1,42 @@
+#include "platform/sdl/cover_cache.hpp"
+
+#include <cstring>
+#include <utility>
+
+namespace vm::sdl {
+
+bool CoverCache::Key::operator==(const Key& o) const {
+  return mesh == o.mesh && std::memcmp(t, o.t, sizeof t) == 0 && clip == o.clip;
+}
+
+std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(reinterpret_cast<std::uintptr_t>(k.mesh));
+  for (float f : k.t) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(bits);
+  }
+  mix(static_cast<std::uint64_t>(k.clip.w) << 32 ^ static_cast<std::uint32_t>(k.clip.h));
+  return static_cast<std::size_t>(h);
+}
+
+const std::vector<PixelRect>& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
+  const Key key{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip};
+  auto [it, fresh] = entries_.try_emplace(key);
+  if (fresh) {
+    it->second.rects = fill_strips(cover_rects(mesh, t, clip), clip.w);
+    ++built_;
+  }
+  it->second.used = true;
+  return it->second.rects;
+}
+
+void CoverCache::end_frame() {
+  std::erase_if(entries_, [](const auto& kv) { return !kv.second.used; });
+  for (auto& [k, e] : entries_) e.used = false;
+  built_last_ = std::exchange(built_, 0);
+}
+
+}  // namespace vm::sdl

@@ -1,0 +1,42 @@
+#pragma once
+// Covered-pixel rectangles (cover.hpp) kept from frame to frame: a shape
+// whose mesh, transform and output are the same as last frame reuses its
+// rectangles; any change (a move, a new frame of its clip showing other
+// shapes, a resize) works them out anew. Entries not used in a frame are
+// dropped after it, so moving shapes do not pile up.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/cover.hpp"
+
+namespace vm::sdl {
+
+class CoverCache {
+ public:
+  const std::vector<PixelRect>& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+  // Forgets what this frame did not use.
+  void end_frame();
+  std::size_t size() const { return entries_.size(); }
+  int built_last_frame() const { return built_last_; }
+
+ private:
+  struct Key {
+    const Mesh* mesh;
+    float t[6];
+    PixelRect clip;
+    bool operator==(const Key& o) const;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Entry {
+    std::vector<PixelRect> rects;
+    bool used = false;
+  };
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+  int built_ = 0, built_last_ = 0;
+};
+
+}  // namespace vm::sdl
