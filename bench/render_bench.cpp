@@ -101,6 +101,7 @@ void BM_RenderFrame(benchmark::State& state, Kind kind) {
   state.counters["batches"] = static_cast<double>(renderer.last_stats().batches);
   state.counters["triangles"] = static_cast<double>(renderer.last_stats().triangles);
   state.counters["rects"] = static_cast<double>(renderer.last_stats().rects);
+  state.counters["rebuilt"] = static_cast<double>(renderer.last_stats().covers_built);
 }
 BENCHMARK_CAPTURE(BM_RenderFrame, software, Kind::Software);
 BENCHMARK_CAPTURE(BM_RenderFrame, window, Kind::Window);

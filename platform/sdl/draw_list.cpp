@@ -149,6 +149,12 @@ int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
   return failures;
 }
 
+bool DrawList::starts_covering(int w, int h) const {
+  if (batches_.empty() || !batches_.front().rects || batches_.front().color.a != 255) return false;
+  const SDL_Rect& r = rects_.front();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h;
+}
+
 Rect DrawList::bounds() const {
   BoundsBuilder bb;
   for (const auto& v : vertices_) bb.add(Point{v.position.x, v.position.y});

@@ -36,6 +36,9 @@ class DrawList {
   // failed calls (0 when all went well).
   int submit(SDL_Renderer* r, float dx = 0, float dy = 0) const;
 
+  // Whether the first thing drawn paints every pixel of a w x h output
+  // opaquely, so clearing the output first would be wasted.
+  bool starts_covering(int w, int h) const;
   // Pixel rectangle covering every vertex; empty when there is none.
   Rect bounds() const;
   // Fingerprint of the geometry relative to (ox, oy), so a cached rendering of

@@ -237,9 +237,13 @@ void Renderer::draw(const std::vector<const Clip*>& layers) {
   for (const Clip* layer : layers)
     if (layer) m.emit_clip(*layer, to_pixels, 1.0f, m.frame, true);
   SDL_SetRenderTarget(m.renderer, m.target);
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m.renderer, m.background.r, m.background.g, m.background.b, m.background.a);
-  SDL_RenderClear(m.renderer);
+  // A full-size opaque backdrop already paints every pixel; on the software
+  // renderer a clear is as costly as the whole backdrop.
+  if (!m.frame.starts_covering(m.cover_clip.w, m.cover_clip.h)) {
+    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m.renderer, m.background.r, m.background.g, m.background.b, m.background.a);
+    SDL_RenderClear(m.renderer);
+  }
   if (m.frame.submit(m.renderer) != 0)
     m.warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
   m.end_frame();

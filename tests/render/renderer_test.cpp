@@ -49,6 +49,29 @@ TEST(DrawList, TrianglesShareACallUntilATextureOrRectanglesBreakIt) {
   EXPECT_EQ(list.triangle_count(), 22u);
 }
 
+TEST(DrawList, OnlyAnOpaqueFullSizeBackdropFirstMakesTheClearNeedless) {
+  struct Case {
+    const char* what;
+    std::vector<sdl::PixelRect> first;
+    Uint8 alpha;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"opaque, whole output", {{0, 0, 80, 48}}, 255, true},
+      {"opaque, larger than the output", {{-5, -5, 100, 60}}, 255, true},
+      {"translucent", {{0, 0, 80, 48}}, 254, false},
+      {"one row short", {{0, 0, 80, 47}}, 255, false},
+  };
+  for (const Case& c : cases) {
+    sdl::DrawList list;
+    list.add_rects(c.first, SDL_Color{1, 2, 3, c.alpha});
+    EXPECT_EQ(list.starts_covering(80, 48), c.covers) << c.what;
+  }
+  sdl::DrawList tri;
+  tri.add_mesh(sdl::fill_quad(sdl::rect_outline(0, 0, 80, 48)), Affine{}, SDL_Color{1, 2, 3, 255});
+  EXPECT_FALSE(tri.starts_covering(80, 48));
+}
+
 // A clip's rectangles are kept while nothing about it changes; anything that
 // moves its pixels works them out again and the picture follows.
 TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
