@@ -21,12 +21,19 @@ void Engine::OBJECT_DRAG_FUN() {
 }
 
 void Engine::disarm_panel() {
-  if (pan_pressed_) end_drag();
+  if (pan_pressed_) {
+    pan_pressed_ = false;
+    end_drag();
+  }
   for (int i = 1; i <= content_.GME_TOTAL; ++i)
     if (ClipPtr md = item_clip(i)) md->off(PointerKind::Down, "PAN_DOWN_FUN");
 }
 
 void Engine::PAN_DOWN_FUN(Clip& md) {
+  // One pointer drags one item: a down that arrives while a drag is under
+  // way (its release was lost) would hide a second item and leave the first
+  // hidden for good, so the first drag goes on and the next release ends it.
+  if (pan_pressed_) return;
   drag_clip_ = md.shared_from_this();
   const int i = static_cast<int>(md.number("num").value_or(0));
   const bool home_open = root_.flags().HOME_PRESSED;

@@ -118,6 +118,47 @@ TEST_F(DragDropTest, AReleaseTheLevelNeverHearsOfEndsTheDrag) {
   EXPECT_FALSE(tables().flag(kZone1Used));
 }
 
+// A second pointer down with no release between (a backend that lost the
+// release, or a script's two `down`s) must not leave the first item hidden.
+TEST_F(DragDropTest, ASecondDownDuringADragLeavesNoItemHidden) {
+  play();
+  give(4);
+  give(1);  // panel 1, 4
+  stage.queue_pointer(PointerAction::Down, md(1)->bounds().centre());
+  stage.tick();
+  ASSERT_TRUE(engine().PAN_PRESSED());
+  stage.queue_pointer(PointerAction::Down, md(4)->bounds().centre());
+  stage.tick();
+  EXPECT_TRUE(engine().PAN_PRESSED()) << "the first drag goes on";
+  EXPECT_TRUE(md(4)->visible());
+  EXPECT_EQ(proxy()->current_frame(), 1) << "still item 1's picture";
+  stage.queue_pointer(PointerAction::Up, {300, 300});
+  stage.tick();
+  EXPECT_FALSE(engine().PAN_PRESSED());
+  expect_back_in_slot(1, 0);
+  expect_back_in_slot(4, 1);
+}
+
+TEST_F(DragDropTest, ADragCutShortByTheEndOfPlayLeavesTheNextGameFreeToDrag) {
+  play();
+  give(1);
+  stage.queue_pointer(PointerAction::Down, md(1)->bounds().centre());
+  stage.tick();
+  level->REMOVE_LIST();
+  EXPECT_FALSE(engine().PAN_PRESSED());
+  EXPECT_TRUE(md(1)->visible());
+  stage.queue_pointer(PointerAction::Up, {300, 300});
+  stage.tick();
+  level->AGAINBTN_FUN();
+  ticks(2);
+  play();
+  give(1);
+  stage.queue_pointer(PointerAction::Down, md(1)->bounds().centre());
+  stage.tick();
+  EXPECT_TRUE(engine().PAN_PRESSED());
+  EXPECT_FALSE(md(1)->visible());
+}
+
 // Each case sets the scene with item `item` in the panel and drops it on
 // `target`; `used` says whether the drop counts.
 class DropCases;
