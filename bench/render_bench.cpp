@@ -23,6 +23,10 @@ using vm::sdl::RendererPtr;
 using vm::sdl::SurfacePtr;
 
 enum class Kind { Software, Window, Tiny };
+// Static: the same picture every frame (kept shapes are all reused).
+// Moving: one logic tick before each frame, outside the timing, so all 300
+// dots move and their shapes are worked out again.
+enum class Motion { Static, Moving };
 
 struct Target {
   SurfacePtr surface;
@@ -109,7 +113,7 @@ BENCHMARK_CAPTURE(BM_RenderFrame, tiny, Kind::Tiny);
 
 // Both frames, interleaved, so that machine noise hits them alike; reports
 // the rendered frame's time and its ratio to the bare frame.
-void BM_RenderToBareRatio(benchmark::State& state, Kind kind) {
+void BM_RenderToBareRatio(benchmark::State& state, Kind kind, Motion motion) {
   using clock = std::chrono::steady_clock;
   Target t(kind);
   if (!ready(state, t)) return;
@@ -118,6 +122,7 @@ void BM_RenderToBareRatio(benchmark::State& state, Kind kind) {
   renderer.draw(scene.layers);
   double bare_s = 0, render_s = 0;
   for (auto _ : state) {
+    if (motion == Motion::Moving) scene.stage.run_ticks(1);
     const auto t0 = clock::now();
     bare_frame(t);
     const auto t1 = clock::now();
@@ -132,8 +137,10 @@ void BM_RenderToBareRatio(benchmark::State& state, Kind kind) {
   state.counters["render_us"] = render_s / n * 1e6;
   state.counters["ratio"] = bare_s > 0 ? render_s / bare_s : 0;
 }
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software, Motion::Static)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window, Motion::Static)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software_moving, Kind::Software, Motion::Moving)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window_moving, Kind::Window, Motion::Moving)->UseManualTime();
 
 }  // namespace
 
