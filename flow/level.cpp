@@ -137,6 +137,11 @@ void Level::INIT_FUN() {
   root_.flags().GAME_STARTED = true;
   for (const char* name : {"watch_vid", "HomeMc", "popUp"})
     if (ClipPtr c = clip_->child(name)) c->set_visible(false);
+  // The home dialog can still have been open when the level ended (Home
+  // pressed in the tick before the exit door took the input lock); with it
+  // hidden, nothing else would say it is closed, and the new game would
+  // neither count nor let an item be lifted.
+  root_.flags().HOME_PRESSED = false;
   if (ClipPtr window = clip_->child("IN_WIN_PAN")) window->goto_and_stop("empty");
   engine_->state().GME_STARTED = true;
   engine_->IN_WIN_PAN_FUN();

@@ -75,5 +75,32 @@ TEST_F(WithControlsAndStoreTest, TheFinalPageLeavesNoSavedGame) {
   EXPECT_EQ(query("score"), score) << "the timers stopped with the end of play";
 }
 
+
+// The exit door takes the input lock a tick after its zoom shot closes
+// itself, so Home can be pressed just before the level ends: the home dialog
+// goes with the room, and the next game must not start as if it were open.
+TEST_F(WithControlsAndStoreTest, AHomeDialogLeftOpenByTheLevelsEndDoesNotFreezeTheNextGame) {
+  make_level();
+  press("Play_level");
+  ticks(2);
+  press("HOME_BTN");
+  ASSERT_TRUE(root.flags().HOME_PRESSED);
+  level->REMOVE_LIST();
+  level->FINAL_PAGE_FUN();
+  press("again_btn");
+  ticks(2);
+  press("Play_level");
+  ticks(2);
+  EXPECT_FALSE(visible("HomeMc"));
+  EXPECT_FALSE(root.flags().HOME_PRESSED);
+  const std::string score = query("score");
+  ms(3000);
+  EXPECT_NE(query("score"), score) << "the counters count";
+  give(1);
+  stage.queue_pointer(PointerAction::Down, at("PAN_MC/CONT_MC/md1")->bounds().centre());
+  stage.tick();
+  EXPECT_TRUE(engine().PAN_PRESSED()) << "items can be dragged";
+}
+
 }  // namespace
 }  // namespace vm::test
