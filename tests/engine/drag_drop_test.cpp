@@ -1,7 +1,7 @@
 // Item use by drag and drop: the press, the drag and the three target forms.
 #include <functional>
 
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

@@ -1,6 +1,6 @@
 // The examine window: opening from the panel, content hooks, collect-inside
 // rule and the close button.
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

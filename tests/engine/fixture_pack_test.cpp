@@ -1,4 +1,4 @@
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

@@ -1,7 +1,7 @@
 // The inventory panel: pick-ups, the flight, slots, removal and scrolling.
 #include <cmath>
 
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

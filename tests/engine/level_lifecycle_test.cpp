@@ -1,7 +1,7 @@
 // The level controller from its play page to its final page.
 #include <algorithm>
 
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

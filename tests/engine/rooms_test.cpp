@@ -1,5 +1,5 @@
 // Rooms, navigation and the opening and closing of zoom shots.
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/headless.hpp"
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

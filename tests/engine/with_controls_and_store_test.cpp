@@ -6,7 +6,7 @@
 #include "platform/services/fake_app_services.hpp"
 #include "platform/services/fake_network.hpp"
 #include "platform/services/memory_store.hpp"
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

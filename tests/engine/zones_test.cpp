@@ -1,7 +1,7 @@
 // The zone-script pattern on the fixture's zones.
 #include <algorithm>
 
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

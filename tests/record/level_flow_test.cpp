@@ -11,7 +11,7 @@
 #include "platform/services/fake_network.hpp"
 #include "platform/services/file_store.hpp"
 #include "record/record_support.hpp"
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/zone_kit.hpp"
 #include "puzzles/door.hpp"
 #include "puzzles/self_closing.hpp"
-#include "tests/engine/fixture_level_support.hpp"
+#include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {
 
