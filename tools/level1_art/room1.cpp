@@ -14,9 +14,6 @@
 namespace vm::artgen {
 namespace {
 
-const Plan kUse({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}});
-const Plan kLock({{"a1", Kind::Wait}, {"a2", Kind::Wait}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
-
 // ---------------------------------------------------------------- 1 cabinet
 
 void zone1(Book& b) {

@@ -13,7 +13,6 @@
 namespace vm::artgen {
 namespace {
 
-const Plan kUse({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}});
 const Plan kSix({{"a1", Kind::Wait}, {"a2", Kind::Wait}, {"a3", Kind::Anim}, {"a4", Kind::Wait},
                  {"a5", Kind::Anim}, {"a6", Kind::Wait}});
 

@@ -13,15 +13,7 @@
 namespace vm::artgen {
 namespace {
 
-const Plan kUse({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}});
-const Plan kLock({{"a1", Kind::Wait}, {"a2", Kind::Wait}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
 const Plan kTwo({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}, {"a4", Kind::Anim}, {"a5", Kind::Wait}});
-
-Symbol two_state_picture() {
-  Symbol pic(2);
-  pic.label("a1", 1).label("a2", 2).stop_every_frame();
-  return pic;
-}
 
 // ---------------------------------------------------------------- 8 fish bowl
 

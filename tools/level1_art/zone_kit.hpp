@@ -51,4 +51,12 @@ Json animate(const std::string& symbol, const std::string& name, int first, int 
 // A symbol made of shapes only (a door leaf, a lid, a glow), by name.
 std::string shape_symbol(Book& book, const std::string& name, Shapes shapes);
 
+// The two label plans most close-ups follow: an item used (wait, animation,
+// wait) and a lock opened (wait, panel, animation, wait).
+extern const Plan kUse;
+extern const Plan kLock;
+
+// A room picture with two labelled states, "a1" and "a2".
+Symbol two_state_picture();
+
 }  // namespace vm::artgen
