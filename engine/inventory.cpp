@@ -46,9 +46,11 @@ void Engine::S_CLIP_FUN(Clip& pickup) {
                            [this] { zoomfun1(); }, owner_);
 }
 
+// Picking up takes no input lock, so the flight's end lifts none: the lock
+// may be held meanwhile by a lock's opening or a panel scroll, and lifting
+// it would cut their delay short.
 void Engine::zoomfun1() {
   if (ClipPtr flyer = proxy()) flyer->set_position(kParkedFlightX, kParkedFlightY);
-  EnabledFunc();
   OBJ_ARRANGE_FUN();
 }
 

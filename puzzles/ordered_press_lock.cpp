@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
+#include "puzzles/opening.hpp"
 
 namespace vm::puzzles {
 
@@ -77,9 +78,7 @@ void OrderedPressLock::open() {
   ctx_.DisabledFunc();
   if (table_.item_used_up > 0) ctx_.OBJECT_SPLICE_FUN(table_.item_used_up);
   if (table_.solved_flag_on_open) ctx_.set_flag(table_.solved_flag);
-  ClipPtr inner = inner_;
-  const std::string label = table_.success_label;
-  ctx_.delay(kStepMs, press_name() + "_open", guard_.wrap([inner, label] { inner->goto_and_play(label); }));
+  play_on_after(ctx_, guard_, kStepMs, press_name() + "_open", inner_, table_.success_label);
 }
 
 }  // namespace vm::puzzles
