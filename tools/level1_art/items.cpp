@@ -28,10 +28,10 @@ Shapes candle() {
 }
 
 Shapes oil_can() {
-  return {polygon({{-20, 24}, {10, 24}, {6, -2}, {-16, -2}}, {pal::moss, pal::moss_dark, 2}),
+  return {polygon({{-20, 24}, {10, 24}, {6, -2}, {-16, -2}}, {"#7fa35e", pal::moss_dark, 2}),
           polygon({{-10, -2}, {0, -2}, {-2, -10}, {-8, -10}}, {pal::moss_dark}),
-          line({{4, 4}, {27, -20}}, pal::steel, 4),
-          line({{-20, 4}, {-28, 2}, {-28, 18}, {-20, 18}}, pal::steel, 3),
+          line({{4, 4}, {27, -20}}, pal::silver, 4),
+          line({{-20, 4}, {-28, 2}, {-28, 18}, {-20, 18}}, pal::silver, 3),
           text("OIL", -18, 6, 26, 14, {9, pal::parchment, "center", true})};
 }
 
@@ -133,11 +133,11 @@ Shapes brass_knob() {
 }
 
 Shapes glass_pane() {
-  Shapes s = {rect(-24, -24, 48, 48, {"#8fc1d988", pal::iron, 3})};
+  Shapes s = {rect(-24, -24, 48, 48, {"#a9d4e6cc", pal::steel, 3})};
   for (int i = 1; i < 3; ++i) {
     const float p = -24 + 16 * fl(i);
-    s.push_back(line({{p, -24}, {p, 24}}, pal::iron, 2));
-    s.push_back(line({{-24, p}, {24, p}}, pal::iron, 2));
+    s.push_back(line({{p, -24}, {p, 24}}, pal::steel, 2));
+    s.push_back(line({{-24, p}, {24, p}}, pal::steel, 2));
   }
   s.push_back(line({{-18, 14}, {-6, -18}}, "#ffffff66", 2));
   return s;
