@@ -167,22 +167,13 @@ class Level1Framing : public ::testing::Test {
     }
   }
 
-  // The window showing item k's content, every frame of it in turn; the
-  // frame is the content's card.
+  // The window's contents, every frame of each in turn; the frame is the
+  // content's card.
   template <typename Fn>
   void each_window_frame(Fn fn) {
     level_->goto_and_stop("a1");
-    ClipPtr window = level_->child("IN_WIN_PAN");
-    ASSERT_TRUE(window);
-    for (int k = 1; k <= 3; ++k) {
-      window->goto_and_stop(k);
-      ClipPtr content = window->child("in_" + std::to_string(k));
-      ASSERT_TRUE(content);
-      for (int f = 1; f <= content->total_frames(); ++f) {
-        content->goto_and_stop(f);
-        fn("in_" + std::to_string(k) + " frame " + std::to_string(f), *content, card_of(*content));
-      }
-    }
+    each_window_content_frame(*level_,
+                              [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
   }
 
   Stage stage_;

@@ -78,27 +78,26 @@ Json hint_line(Book& book, const std::string& s, float y) {
   return place(name, "", 0, y);
 }
 
-Json click_spot(Book& book, float x, float y, float w, float h) {
-  const std::string name = "L1Spot" + size_tag(w, h);
+namespace {
+
+Json spot(Book& book, const std::string& kind, float x, float y, float w, float h, bool closer) {
+  const std::string name = kind + size_tag(w, h);
   if (first_use(name)) {
     Symbol s;
     s.add(rect(0, 0, w, h, {"#e9c46a14"}));
     s.add(corner_marks(w, h));
+    if (closer) s.add(magnifier_mark(w - 2, 2, 10));
     book.add(name, s);
   }
   return place(name, "clickmc", x, y);
 }
 
+}  // namespace
+
+Json click_spot(Book& book, float x, float y, float w, float h) { return spot(book, "L1Spot", x, y, w, h, false); }
+
 Json closer_spot(Book& book, float x, float y, float w, float h) {
-  const std::string name = "L1CloserSpot" + size_tag(w, h);
-  if (first_use(name)) {
-    Symbol s;
-    s.add(rect(0, 0, w, h, {"#e9c46a14"}));
-    s.add(corner_marks(w, h));
-    s.add(magnifier_mark(w - 2, 2, 10));
-    book.add(name, s);
-  }
-  return place(name, "clickmc", x, y);
+  return spot(book, "L1CloserSpot", x, y, w, h, true);
 }
 
 Json drop_area(Book& book, float x, float y, float w, float h) {
