@@ -258,48 +258,74 @@ bool differs(std::uint32_t a, std::uint32_t b) {
   return false;
 }
 
-TEST_F(Level1Framing, EveryItemStandsOutOnItsPanelSlot) {
-  std::string error;
-  const std::string regular = sdl::find_font("", false, &error), bold = sdl::find_font("", true, &error);
-  if (regular.empty()) GTEST_SKIP() << "no font: " << error;
+// How much of a picture stands out from the ground it was drawn on: the
+// share of its box it changes, and the median contrast of what it changes.
+struct Standing {
+  double cover = 0, median = 1;
+};
+
+Standing standing_out(SDL_Surface* shot, SDL_Surface* ground, const Rect& box) {
+  std::vector<double> changed;
+  int all = 0;
+  for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(480, static_cast<int>(box.bottom())); ++y)
+    for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(800, static_cast<int>(box.right())); ++x, ++all) {
+      const std::uint32_t p = pixel(shot, x, y), g = pixel(ground, x, y);
+      if (differs(p, g)) changed.push_back(contrast(p, g));
+    }
+  Standing r;
+  if (all == 0 || changed.empty()) return r;
+  std::sort(changed.begin(), changed.end());
+  r.cover = static_cast<double>(changed.size()) / all;
+  r.median = changed[changed.size() / 2];
+  return r;
+}
+
+class Level1Contrast : public Level1Framing {
+ protected:
+  void SetUp() override {
+    std::string error;
+    regular_ = sdl::find_font("", false, &error);
+    bold_ = sdl::find_font("", true, &error);
+    if (regular_.empty()) GTEST_SKIP() << "no font: " << error;
+  }
+  sdl::SurfacePtr render() {
+    std::string error;
+    sdl::SurfacePtr s = sdl::render_to_surface({level_.get()}, game_pack(), regular_, bold_, 800, 480, &error);
+    EXPECT_TRUE(s) << error;
+    return s;
+  }
+  // `picture` drawn and not drawn; what it adds must read.
+  void expect_reads(const std::string& what, Clip& picture) {
+    const Rect box = picture.bounds();
+    picture.set_visible(false);
+    const sdl::SurfacePtr ground = render();
+    picture.set_visible(true);
+    const sdl::SurfacePtr shot = render();
+    ASSERT_TRUE(ground && shot);
+    const Standing s = standing_out(shot.get(), ground.get(), box);
+    EXPECT_GE(s.cover, kCoverNeeded) << what << " covers " << std::lround(s.cover * 100) << "% of its box "
+                                     << describe(box);
+    EXPECT_GE(s.median, kMedianContrast) << what << " stands out at " << s.median << ":1 for half its picture";
+  }
+
+  std::string regular_, bold_;
+};
+
+TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
   level_->goto_and_stop("a1");
   ClipPtr content = level_->child("PAN_MC")->child("CONT_MC");
   ClipPtr slot = content->child("nn0");
   ASSERT_TRUE(slot);
-  auto render = [&] {
-    sdl::SurfacePtr s = sdl::render_to_surface({level_.get()}, game_pack(), regular, bold, 800, 480, &error);
-    EXPECT_TRUE(s) << error;
-    return s;
-  };
   for (int i = 1; i <= 20; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     ASSERT_TRUE(md);
     md->set_visible(false);
   }
-  const sdl::SurfacePtr ground = render();
-  ASSERT_TRUE(ground);
   for (int i = 1; i <= 20; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     const Point home{md->x(), md->y()};
     md->set_position(slot->x(), slot->y());
-    md->set_visible(true);
-    const Rect box = md->bounds();
-    const sdl::SurfacePtr shot = render();
-    ASSERT_TRUE(shot);
-    std::vector<double> changed;
-    int all = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y)
-      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x, ++all) {
-        const std::uint32_t p = pixel(shot.get(), x, y), g = pixel(ground.get(), x, y);
-        if (differs(p, g)) changed.push_back(contrast(p, g));
-      }
-    const double cover = all ? static_cast<double>(changed.size()) / all : 0;
-    std::sort(changed.begin(), changed.end());
-    const double median = changed.empty() ? 1 : changed[changed.size() / 2];
-    EXPECT_GE(cover, kCoverNeeded) << "item " << i << " covers " << std::lround(cover * 100) << "% of its box "
-                                   << describe(box);
-    EXPECT_GE(median, kMedianContrast) << "item " << i << " stands out from its slot at " << median
-                                       << ":1 for half its picture";
+    expect_reads("item " + std::to_string(i) + " on its slot", *md);
     md->set_visible(false);
     md->set_position(home.x, home.y);
   }
