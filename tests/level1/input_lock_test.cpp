@@ -113,5 +113,26 @@ TEST_F(FlightAndLock, AScrollPressedDuringAFlightCannotBeStartedTwice) {
   EXPECT_EQ(at("PAN_MC/CONT_MC")->y(), 0) << "the top page is the limit";
 }
 
+// Two scrolls may still overlap when something lifts the lock a scroll
+// holds (the exit dialog's No): each then steps one page from the page
+// nearest to where the content is, so the panel still ends on a page.
+TEST_F(FlightAndLock, OverlappingScrollsStillEndOnAPage) {
+  press("PAN_MC/Up_Arr");
+  ticks(5);
+  root.Main_EnabledFunc();
+  press("PAN_MC/Up_Arr");
+  ms(1000);
+  EXPECT_EQ(at("PAN_MC/CONT_MC")->y(), -2 * engine::kPageStep);
+  press("PAN_MC/Down_Arr");
+  ticks(10);
+  root.Main_EnabledFunc();
+  press("PAN_MC/Down_Arr");
+  ms(1000);
+  EXPECT_EQ(at("PAN_MC/CONT_MC")->y(), 0);
+  press("PAN_MC/Down_Arr");
+  ms(1000);
+  EXPECT_EQ(at("PAN_MC/CONT_MC")->y(), 0) << "the top page is the limit";
+}
+
 }  // namespace
 }  // namespace vm::test
