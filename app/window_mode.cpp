@@ -65,7 +65,7 @@ int run_window_mode(const ModeInput& in) {
     return 2;
   }
   std::string error;
-  const std::string save_dir = o.store_dir.empty() ? default_save_dir(&error) : o.store_dir;
+  const std::string save_dir = o.store_dir.empty() ? default_save_dir(&error, say) : o.store_dir;
   if (save_dir.empty()) {
     say("no folder for saved games: " + error);
     return 2;
@@ -97,6 +97,7 @@ int run_window_mode(const ModeInput& in) {
   wo.bold_font_path = fonts.bold;
   wo.pack = &in.pack;
   wo.max_ticks = o.ticks;
+  wo.full_screen = o.fullscreen;
   wo.screenshot = o.screenshot;
   const int code = sdl::run_window(wo, window_hooks(session, app, house_ads), &error);
   if (code != 0) say(error);
