@@ -2,7 +2,8 @@
 // The command line of the vellmoor program.
 //
 // Parsing never exits or prints: it returns the options, or a message that
-// main prints with the usage text before leaving with exit code 2.
+// main prints with the usage text before leaving with exit code 2. Without
+// --art it looks for the art pack in the data folders (app/data_dir.hpp).
 
 #include <optional>
 #include <string>

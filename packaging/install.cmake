@@ -67,3 +67,18 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)
+
+# The desktop entry and the metainfo are checked with the tests where the
+# validators are installed (scripts/setup.sh installs them).
+if(VELLMOOR_TESTS)
+  find_program(VM_DESKTOP_VALIDATE desktop-file-validate)
+  find_program(VM_APPSTREAMCLI appstreamcli)
+  if(VM_DESKTOP_VALIDATE)
+    add_test(NAME Packaging.DesktopEntryIsValid
+      COMMAND ${VM_DESKTOP_VALIDATE} ${VM_PKG_OUT}/${VELLMOOR_APP_ID}.desktop)
+  endif()
+  if(VM_APPSTREAMCLI)
+    add_test(NAME Packaging.MetainfoIsValid
+      COMMAND ${VM_APPSTREAMCLI} validate --no-net ${VM_PKG_OUT}/${VELLMOOR_APP_ID}.metainfo.xml)
+  endif()
+endif()

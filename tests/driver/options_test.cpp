@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace vm::app {
 namespace {
 
@@ -78,6 +81,27 @@ TEST(Options, UsageNamesEveryOption) {
                            "--trace", "--ads", "--screenshot", "--ticks", "--check-art", "--version", "--help",
                            "--fullscreen", "-V,", "-h,"})
     EXPECT_NE(u.find(name), std::string::npos) << name;
+}
+
+// The manual page is written by hand; it must not fall behind --help.
+TEST(Options, TheManualPageDescribesEveryOption) {
+  std::ifstream in(VM_TEST_FIXTURES "/../../packaging/vellmoor.6.in");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page;
+  for (char c : text.str())
+    if (c != '\\') page += c;  // troff writes "--art" as "\-\-art"
+  std::istringstream usage(usage_text());
+  std::string word;
+  int options = 0;
+  while (usage >> word) {
+    if (word.rfind("-", 0) != 0 || word.size() < 2) continue;
+    while (word.back() == ',' || word.back() == ':' || word.back() == ')') word.pop_back();
+    ++options;
+    EXPECT_NE(page.find(word), std::string::npos) << word << " is not in packaging/vellmoor.6.in";
+  }
+  EXPECT_GE(options, 17);
 }
 
 TEST(Options, UsageShowsTheArtFolderInUse) {
