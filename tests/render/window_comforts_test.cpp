@@ -47,23 +47,29 @@ TEST(WindowComforts, F11SwitchesTheWindowToFullScreenAndBack) {
   Stage stage(pack);
   std::vector<bool> told;
   std::vector<std::string> keys;
+  auto press_f11 = [] {
+    SDL_Event e = key(SDL_SCANCODE_F11);
+    SDL_PushEvent(&e);
+  };
   long ticks = 0;
   sdl::WindowHooks hooks;
   hooks.tick = [&] {
-    ++ticks;
-    if (ticks == 1 || ticks == 3) {
-      SDL_Event e = key(SDL_SCANCODE_F11);
-      SDL_PushEvent(&e);
-    }
+    if (++ticks == 1) press_f11();
   };
   hooks.key = [&](DeviceKey) { keys.push_back("key"); };
-  hooks.full_screen = [&](bool full) { told.push_back(full); };
+  // The second press follows the first switch, so a slow machine that runs
+  // several ticks per poll still sees both.
+  hooks.full_screen = [&](bool full) {
+    told.push_back(full);
+    if (told.size() == 1) press_f11();
+  };
+  hooks.should_quit = [&] { return told.size() >= 2; };
   hooks.layers = [&] { return std::vector<const Clip*>{stage.root().get()}; };
   sdl::WindowOptions opt;
   opt.width = 400;
   opt.height = 240;
   opt.pack = &pack;
-  opt.max_ticks = 5;
+  opt.max_ticks = 300;  // a bound, should the switches never come
   std::string error;
   ASSERT_EQ(sdl::run_window(opt, hooks, &error), 0) << error;
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
