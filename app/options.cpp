@@ -153,7 +153,7 @@ std::string usage_text(const Options& o) {
          "                       (in use: " + in_use + ")\n"
          "  --config FILE        configuration file (JSON); built-in values otherwise\n"
          "  --store-dir DIR      folder of the level stores\n"
-         "  --font FILE          TrueType font for text (default: a system font)\n"
+         "  --font FILE          TrueType font for text (default: DejaVu Sans, found by fontconfig)\n"
          "  --bold-font FILE     TrueType font for bold text\n"
          "  --fullscreen         start full screen (F11 or Alt+Enter switches)\n"
          "  --headless           run without a window\n"
