@@ -3,8 +3,6 @@
 # games/, the data in share/games/vellmoor/, a desktop entry, hicolor icons,
 # AppStream metainfo and a section 6 man page.
 
-set(VELLMOOR_APP_ID "com.example.vellmoor" CACHE STRING
-  "Reverse-DNS id of the game: desktop entry, icon and AppStream metainfo")
 set(VM_PKG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(VM_PKG_OUT ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 

@@ -155,6 +155,8 @@ int run_window(const WindowOptions& opt, const WindowHooks& hooks, std::string* 
   // One pointer: SDL must not turn touches into mouse events or the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Read when the video part starts; a value the user set stays.
+  if (!opt.app_id.empty()) SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", opt.app_id.c_str(), 0);
   VideoSession video;
   if (!video.ok()) {
     set(error, std::string("cannot open a window: ") + SDL_GetError());

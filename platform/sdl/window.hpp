@@ -33,6 +33,9 @@ struct WindowHooks {
 
 struct WindowOptions {
   std::string title = "Vellmoor";
+  // The desktop entry's id, which Wayland matches to the window for its icon
+  // and name (X11 matches the program's name to StartupWMClass instead).
+  std::string app_id;
   int width = 800, height = 480;
   bool full_screen = false;  // start on the whole screen
   std::string font_path, bold_font_path;

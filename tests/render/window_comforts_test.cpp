@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/art_loader.hpp"
 #include "platform/sdl/app_icon.hpp"
 #include "platform/sdl/window.hpp"
@@ -70,8 +72,13 @@ TEST(WindowComforts, F11SwitchesTheWindowToFullScreenAndBack) {
   opt.height = 240;
   opt.pack = &pack;
   opt.max_ticks = 300;  // a bound, should the switches never come
+  opt.app_id = "com.example.test";
+  ::unsetenv("SDL_VIDEO_WAYLAND_WMCLASS");
   std::string error;
   ASSERT_EQ(sdl::run_window(opt, hooks, &error), 0) << error;
+  // On Wayland the window is known by the desktop entry's id.
+  ASSERT_NE(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), nullptr);
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), "com.example.test");
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_TRUE(keys.empty());  // the switch is the window's, not a key of the game
 }
