@@ -98,7 +98,7 @@ std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_
   std::vector<PixelRect> out;
   out.reserve(rects.size());
   for (const PixelRect& r : rects) {
-    if (r.w <= kFillStrip || (r.x == 0 && r.w == row_width)) {
+    if (r.w <= kFillStrip || r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
       out.push_back(r);
       continue;
     }
