@@ -15,11 +15,6 @@
 
 namespace vm::sdl {
 
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 // Rectangles (not overlapping) covering what `mesh`, mapped through `t`,
 // covers inside `clip` (output pixels).
 std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip);

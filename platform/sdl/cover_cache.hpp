@@ -13,9 +13,15 @@
 
 namespace vm::sdl {
 
+struct Cover {
+  std::vector<PixelRect> rects;  // cut for filling (fill_strips)
+  PixelRect bounds;              // of all of them
+  PixelRect largest;             // the largest rectangle of the covered pixels
+};
+
 class CoverCache {
  public:
-  const std::vector<PixelRect>& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+  const Cover& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
   // Forgets what this frame did not use.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
@@ -32,7 +38,7 @@ class CoverCache {
     std::size_t operator()(const Key& k) const;
   };
   struct Entry {
-    std::vector<PixelRect> rects;
+    Cover cover;
     bool used = false;
   };
   std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -83,6 +83,7 @@ const TextImage* TextCache::get(const std::string& text, int pixel_size, bool bo
     if (TTF_Font* f = font(bold, pixel_size)) {
       e.texture = render(f, text, align, &e.image.w, &e.image.h);
       e.image.texture = e.texture.get();
+      e.image.serial = next_serial_++;
     }
     it = entries_.emplace(std::move(key), std::move(e)).first;
   }
