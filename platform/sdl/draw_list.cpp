@@ -56,7 +56,6 @@ SDL_Color to_sdl(art::Color c, float alpha) {
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
-  rects_.clear();
   pieces_.clear();
 }
 
@@ -89,9 +88,8 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.rects = true;
   p.opaque = color.a == 255;
   p.color = color;
-  p.first = static_cast<int>(rects_.size());
+  p.rect_list = &rects;
   p.count = static_cast<int>(rects.size());
-  for (const PixelRect& r : rects) rects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
   p.bounds = bounds;
   p.cover = p.opaque ? cover : PixelRect{};
   p.key = key;
@@ -137,11 +135,8 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
     p.color.a = scaled_alpha(op.color.a, scale);
     if (op.rects) {
       if (p.color.a == 0) continue;
-      p.first = static_cast<int>(rects_.size());
-      for (int i = 0; i < op.count; ++i) {
-        SDL_Rect r = other.rects_[static_cast<std::size_t>(op.first + i)];
-        rects_.push_back(SDL_Rect{r.x + ix, r.y + iy, r.w, r.h});
-      }
+      p.dx = op.dx + ix;
+      p.dy = op.dy + iy;
       p.bounds = moved(op.bounds, ix, iy);
       p.cover = moved(op.cover, ix, iy);
     } else {
@@ -171,20 +166,26 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
-int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy) const {
+int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
+                         const PixelRect* region) const {
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
     run_rects_.clear();
     for (int i : run) {
       const Piece& p = pieces_[static_cast<std::size_t>(i)];
-      for (int k = 0; k < p.count; ++k) {
-        SDL_Rect q = rects_[static_cast<std::size_t>(p.first + k)];
-        q.x += ix;
-        q.y += iy;
+      const bool inside = !region || contains(*region, p.bounds);
+      for (const PixelRect& pr : *p.rect_list) {
+        SDL_Rect q{pr.x + p.dx + ix, pr.y + p.dy + iy, pr.w, pr.h};
+        if (!inside) {
+          const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
+          if (is_empty(c)) continue;
+          q = SDL_Rect{c.x, c.y, c.w, c.h};
+        }
         run_rects_.push_back(q);
       }
     }
+    if (run_rects_.empty()) return 0;
     SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
     return SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
@@ -224,11 +225,12 @@ int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
   return failures;
 }
 
-int DrawList::submit(SDL_Renderer* r, const std::vector<int>& pieces, std::size_t* calls) const {
+int DrawList::submit(SDL_Renderer* r, const std::vector<int>& pieces, const PixelRect& region,
+                     std::size_t* calls) const {
   int failures = 0;
   std::vector<int> run;
   auto flush = [&] {
-    failures += submit_run(r, run, 0, 0);
+    failures += submit_run(r, run, 0, 0, &region);
     if (calls) ++*calls;
     run.clear();
   };
@@ -244,8 +246,12 @@ int DrawList::submit(SDL_Renderer* r, const std::vector<int>& pieces, std::size_
 Rect DrawList::bounds() const {
   BoundsBuilder bb;
   for (const auto& v : vertices_) bb.add(Point{v.position.x, v.position.y});
-  for (const auto& r : rects_)
-    bb.add(Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+  for (const Piece& p : pieces_) {
+    if (!p.rect_list) continue;
+    for (const PixelRect& r : *p.rect_list)
+      bb.add(Rect{static_cast<float>(r.x + p.dx), static_cast<float>(r.y + p.dy), static_cast<float>(r.w),
+                  static_cast<float>(r.h)});
+  }
   return bb.rect();
 }
 
@@ -261,10 +267,9 @@ std::uint64_t DrawList::fingerprint(float ox, float oy) const {
     mix(&p.count, sizeof p.count);
     mix(&p.color.a, 1);
     if (p.rects) {
-      for (int i = 0; i < p.count; ++i) {
-        const SDL_Rect& r = rects_[static_cast<std::size_t>(p.first + i)];
-        const float rel[4] = {static_cast<float>(r.x) - ox, static_cast<float>(r.y) - oy, static_cast<float>(r.w),
-                              static_cast<float>(r.h)};
+      for (const PixelRect& r : *p.rect_list) {
+        const float rel[4] = {static_cast<float>(r.x + p.dx) - ox, static_cast<float>(r.y + p.dy) - oy,
+                              static_cast<float>(r.w), static_cast<float>(r.h)};
         mix(rel, sizeof rel);
       }
       continue;
@@ -281,5 +286,12 @@ std::uint64_t DrawList::fingerprint(float ox, float oy) const {
 }
 
 std::size_t DrawList::triangle_count() const { return indices_.size() / 3; }
+
+std::size_t DrawList::rect_count() const {
+  std::size_t n = 0;
+  for (const Piece& p : pieces_)
+    if (p.rects) n += static_cast<std::size_t>(p.count);
+  return n;
+}
 
 }  // namespace vm::sdl

@@ -31,7 +31,10 @@ class DrawList {
     bool rects = false;   // filled rectangles in `color` rather than triangles
     bool opaque = false;  // drawn without blending
     SDL_Color color{};
-    int first = 0, count = 0;  // rectangles, or vertices
+    int first = 0, count = 0;  // vertices
+    // Rectangles: not copied; moved by (dx, dy) when drawn.
+    const std::vector<PixelRect>* rect_list = nullptr;
+    int dx = 0, dy = 0;
     int first_index = 0, index_count = 0;
     PixelRect bounds;  // every pixel it may touch
     PixelRect cover;   // pixels it paints opaquely for certain (may be empty)
@@ -48,7 +51,8 @@ class DrawList {
   // certainly paints when opaque; `key` names mesh, transform and colour.
   void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std::uint64_t key, PixelRect cover = {});
   // Whole-pixel rectangles in one colour, with their bounds and, when opaque,
-  // a rectangle they fill for certain.
+  // a rectangle they fill for certain. They are not copied: `rects` must stay
+  // as it is while the list is used.
   void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
                  PixelRect cover = {});
   // A textured quad; corners in pixels, clockwise from the top left, showing
@@ -60,9 +64,12 @@ class DrawList {
   // Draws every piece on the renderer's current target. Returns the number
   // of failed calls (0 when all went well).
   int submit(SDL_Renderer* r, float dx = 0, float dy = 0) const;
-  // Draws the pieces whose indices are listed (bottom to top), as they are;
-  // adds the number of SDL calls made to *calls.
-  int submit(SDL_Renderer* r, const std::vector<int>& pieces, std::size_t* calls = nullptr) const;
+  // Draws the pieces whose indices are listed (bottom to top), as they are,
+  // within `region` (the renderer's clip rectangle is expected to be set to
+  // it; rectangles outside it are not even handed over); adds the number of
+  // SDL calls made to *calls.
+  int submit(SDL_Renderer* r, const std::vector<int>& pieces, const PixelRect& region,
+             std::size_t* calls = nullptr) const;
 
   const std::vector<Piece>& pieces() const { return pieces_; }
   // Pixel rectangle covering every vertex; empty when there is none.
@@ -72,14 +79,14 @@ class DrawList {
   std::uint64_t fingerprint(float ox, float oy) const;
 
   std::size_t triangle_count() const;
-  std::size_t rect_count() const { return rects_.size(); }
+  std::size_t rect_count() const;
 
  private:
-  int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy) const;
+  int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
+                 const PixelRect* region = nullptr) const;
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;  // relative to their piece's first vertex
-  std::vector<SDL_Rect> rects_;
   std::vector<Piece> pieces_;
   // Scratch for submitting.
   mutable std::vector<SDL_Vertex> moved_;

@@ -335,7 +335,7 @@ void Renderer::Impl::repaint(const std::vector<PixelRect>& rects) {
       ++stats.batches;
     }
     std::size_t calls = 0;
-    if (frame.submit(renderer, todo, &calls) != 0)
+    if (frame.submit(renderer, todo, r, &calls) != 0)
       warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
     stats.batches += calls;
     stats.drawn += todo.size();

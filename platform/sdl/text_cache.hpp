@@ -54,6 +54,7 @@ class TextCache {
   std::uint64_t next_serial_ = 1;
   std::map<std::pair<bool, int>, FontPtr> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string key_;  // scratch for lookups
 };
 
 }  // namespace vm::sdl

@@ -38,9 +38,10 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   // Opaque triangles of any colour share a call; blended ones need another.
   for (int i = 0; i < 6; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : green, 1);
   for (int i = 0; i < 2; ++i) list.add_mesh(quad, Affine::translate(0, 10), blue, 2);
-  list.add_rects({{0, 0, 2, 2}, {4, 0, 2, 2}}, red, 3, {0, 0, 6, 2});
-  list.add_rects({{8, 0, 2, 2}}, red, 4, {8, 0, 2, 2});
-  list.add_rects({{8, 0, 2, 2}}, blue, 5, {8, 0, 2, 2});
+  const std::vector<PixelRect> two = {{0, 0, 2, 2}, {4, 0, 2, 2}}, one = {{8, 0, 2, 2}};
+  list.add_rects(two, red, 3, {0, 0, 6, 2});
+  list.add_rects(one, red, 4, {8, 0, 2, 2});
+  list.add_rects(one, blue, 5, {8, 0, 2, 2});
   list.add_mesh(quad, Affine{}, red, 6);
   list.add_mesh(quad, Affine{}, SDL_Color{0, 0, 0, 0}, 7);  // invisible: adds nothing
   ASSERT_EQ(list.pieces().size(), 12u);
@@ -55,7 +56,7 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   std::vector<int> all(list.pieces().size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
   std::size_t calls = 0;
-  EXPECT_EQ(list.submit(soft.renderer.get(), all, &calls), 0);
+  EXPECT_EQ(list.submit(soft.renderer.get(), all, PixelRect{0, 0, 800, 480}, &calls), 0);
   EXPECT_EQ(calls, 5u);  // opaque triangles, blended triangles, red rects, blue rects, triangles
 }
 
