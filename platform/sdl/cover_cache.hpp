@@ -1,12 +1,12 @@
 #pragma once
 // Covered-pixel rectangles (cover.hpp) kept from frame to frame: a shape
 // whose mesh, transform and output are the same as last frame reuses its
-// rectangles. A shape moved by whole pixels reuses its outline: the
-// rectangles are worked out once per mesh, linear part of the transform and
-// fraction of a pixel of its offset, at that fraction from the origin, then
-// moved and clipped. Any other change (a new frame of its clip showing other
-// shapes, a scale) works them out anew. Entries not used in a frame are
-// dropped after it (outlines a little later), so moving shapes do not pile up.
+// rectangles; any change (a move, a new frame of its clip showing other
+// shapes, a resize) works them out anew. (Moving the rectangles of a shape
+// moved by whole pixels would be cheaper, but the outline's float rounding
+// depends on where it lies: now and then an edge pixel would differ from
+// the picture worked out in place.) Entries not used in a frame are
+// dropped after it, so moving shapes do not pile up.
 
 #include <cstdint>
 #include <unordered_map>
@@ -44,14 +44,7 @@ class CoverCache {
     Cover cover;
     bool used = false;
   };
-  struct Outline {
-    std::vector<PixelRect> rects;  // at the fraction of a pixel, unclipped
-    int idle = 0;                  // frames since last used
-  };
-  const Outline& outline(const Mesh& mesh, const Affine& at_fraction);
-
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::unordered_map<Key, Outline, KeyHash> outlines_;  // clip unused
   int built_ = 0, built_last_ = 0;
 };
 
