@@ -199,10 +199,10 @@ BENCHMARK_CAPTURE(BM_Level1ToBareRatio, still_software, Kind::Software, Play::St
 BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_window, Kind::Window, Play::Room, false)->UseManualTime()->Iterations(3000);
 BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_window, Kind::Window, Play::Busy, false)->UseManualTime()->Iterations(3000);
 BENCHMARK_CAPTURE(BM_Level1ToBareRatio, still_window, Kind::Window, Play::Still, false)->UseManualTime()->Iterations(3000);
-BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_software_whole, Kind::Software, Play::Room, true)->UseManualTime()->Iterations(3000);
-BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_software_whole, Kind::Software, Play::Busy, true)->UseManualTime()->Iterations(3000);
-BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_window_whole, Kind::Window, Play::Room, true)->UseManualTime()->Iterations(3000);
-BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_window_whole, Kind::Window, Play::Busy, true)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_software_whole, Kind::Software, Play::Room, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_software_whole, Kind::Software, Play::Busy, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_window_whole, Kind::Window, Play::Room, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_window_whole, Kind::Window, Play::Busy, true)->UseManualTime()->Iterations(300);
 
 }  // namespace
 
