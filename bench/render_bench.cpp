@@ -142,10 +142,41 @@ void BM_RenderToBareRatio(benchmark::State& state, Kind kind, Motion motion) {
   state.counters["render_us"] = render_s / n * 1e6;
   state.counters["ratio"] = bare_s > 0 ? render_s / bare_s : 0;
 }
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software, Motion::Static)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window, Motion::Static)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, software_moving, Kind::Software, Motion::Moving)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, window_moving, Kind::Window, Motion::Moving)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software, Motion::Static)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window, Motion::Static)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software_moving, Kind::Software, Motion::Moving)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window_moving, Kind::Window, Motion::Moving)->UseManualTime()->Iterations(1000);
+
+// The floor of a changed frame on the window path: the stage texture copied
+// to the window and presented (the window loses its picture at every
+// present, so a frame that changed anything copies the whole stage), against
+// the bare clear-and-present.
+void BM_StageCopyToBareRatio(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  Target t(Kind::Window);
+  if (!ready(state, t)) return;
+  vm::sdl::TexturePtr stage(
+      SDL_CreateTexture(t.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 800, 480));
+  SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
+  double bare_s = 0, copy_s = 0;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    bare_frame(t);
+    const auto t1 = clock::now();
+    SDL_RenderCopy(t.renderer.get(), stage.get(), nullptr, nullptr);
+    t.finish();
+    SDL_RenderPresent(t.renderer.get());
+    const auto t2 = clock::now();
+    bare_s += std::chrono::duration<double>(t1 - t0).count();
+    copy_s += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_us"] = bare_s / n * 1e6;
+  state.counters["copy_us"] = copy_s / n * 1e6;
+  state.counters["ratio"] = bare_s > 0 ? copy_s / bare_s : 0;
+}
+BENCHMARK(BM_StageCopyToBareRatio)->UseManualTime()->Iterations(1000);
 
 // The real game: Level 1's room with its counters running (a logic tick
 // before each frame), the busy scene (a zoom shot open, the panel full, an
