@@ -161,7 +161,6 @@ class Engine final : public ZoneKit {
   ClipPtr window() const;
   ClipPtr close_button() const;
   bool exit_under_way() const;
-  int room_number() const;  // 1..4 from the level clip's frame, 0 off the rooms
   void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)(Clip&));
   void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)());
   void scroll_to(Clip& content, float y);
