@@ -11,8 +11,6 @@ bool past_first_frame(const ClipPtr& clip) { return clip && clip->current_frame(
 
 void MainClass::handleActivate() { platform_.app.keep_awake(true); }
 
-void MainClass::onInvoke() { listening_for_invoke_ = false; }
-
 void MainClass::handleDeactivate() {
   flags_.GAME_DEACTIVE = true;
   disposeInterstitial();
