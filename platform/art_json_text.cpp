@@ -1,13 +1,15 @@
 #include "platform/art_json_text.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include "platform/bounded_file.hpp"
 
 namespace vm::art::detail {
 namespace {
+
+// The largest file of the game's own pack is under 100 KB; a file a
+// hundred times that is not a sheet of art but something in its way.
+constexpr std::size_t kMaxArtFileBytes = 16 * 1024 * 1024;
 
 // nlohmann's message carries its own "[json.exception...]" prefix, which
 // means nothing to an artist.
@@ -135,28 +137,10 @@ std::optional<Json> parse_art_json(const std::string& text, const std::string& f
 }
 
 std::optional<std::string> read_text_file(const std::string& path, std::string& why) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) {
-    why = "file not found";
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    why = "not a regular file";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = std::string("cannot open: ") + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text(static_cast<std::size_t>(std::filesystem::file_size(path, ec)), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (ec || in.gcount() != static_cast<std::streamsize>(text.size())) {
-    why = "read error";
-    return std::nullopt;
-  }
-  return text;
+  BoundedRead read = read_bounded_file(path, kMaxArtFileBytes);
+  if (read.status == BoundedStatus::Read) return std::move(read.bytes);
+  why = read.status == BoundedStatus::Missing ? "file not found" : read.error;
+  return std::nullopt;
 }
 
 }  // namespace vm::art::detail

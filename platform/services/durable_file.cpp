@@ -1,5 +1,7 @@
 #include "platform/services/durable_file.hpp"
 
+#include "platform/bounded_file.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,26 +152,14 @@ FileResult remove_file_durably(const std::string& path, const FileFaultHook& fau
   return {};
 }
 
-FileRead read_whole_file(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {ReadStatus::Missing, {}, {}};
-    return {ReadStatus::Failed, {}, "cannot open it: " + reason(errno)};
+FileRead read_whole_file(const std::string& path, std::size_t max_bytes) {
+  BoundedRead r = read_bounded_file(path, max_bytes);
+  switch (r.status) {
+    case BoundedStatus::Missing: return {ReadStatus::Missing, {}, {}};
+    case BoundedStatus::Read: return {ReadStatus::Read, std::move(r.bytes), {}};
+    case BoundedStatus::Failed: break;
   }
-  FileRead r{ReadStatus::Read, {}, {}};
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      r = {ReadStatus::Failed, {}, "cannot read it: " + reason(errno)};
-      break;
-    }
-    if (n == 0) break;
-    r.bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return r;
+  return {ReadStatus::Failed, {}, "it " + r.error};
 }
 
 FileResult make_folders(const std::string& dir) {

@@ -6,6 +6,7 @@
 // Every step can be made to fail through a fault hook; that is how tests
 // show that a failed or interrupted write leaves the old file intact.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -45,7 +46,12 @@ struct FileRead {
   std::string error;
 };
 
-FileRead read_whole_file(const std::string& path);
+// A saved game is well under a kilobyte; anything near the cap is not one.
+inline constexpr std::size_t kMaxStoreFileBytes = 1024 * 1024;
+
+// Reads a regular file of at most `max_bytes`; a FIFO, a device, a folder or
+// a larger file is Failed with the reason, and the open never blocks.
+FileRead read_whole_file(const std::string& path, std::size_t max_bytes = kMaxStoreFileBytes);
 
 // Creates `dir` and any missing parents.
 FileResult make_folders(const std::string& dir);

@@ -13,22 +13,24 @@ using Settings = FileStoreProvider::Settings;
 class FileStore : public BufferedStore {
  public:
   FileStore(std::shared_ptr<const Settings> settings, std::string path, nlohmann::json data,
-            bool damaged_in_place)
+            nlohmann::json beside, bool damaged_in_place)
       : BufferedStore(std::move(data)),
         settings_(std::move(settings)),
         path_(std::move(path)),
+        beside_(std::move(beside)),
         damaged_in_place_(damaged_in_place) {}
 
   bool flush() override {
     if (!keep_damaged_copy()) return false;
     FileResult r = make_folders(folder_of(path_));
-    if (r.ok) r = write_file_durably(path_, encode_record(data()), settings_->faults);
+    if (r.ok) r = write_file_durably(path_, encode_record(data(), beside_), settings_->faults);
     if (!r.ok) log_line(settings_->log, "could not save " + path_ + ": " + r.error);
     return r.ok;
   }
 
   void clear() override {
     drop_all();
+    beside_ = nlohmann::json::object();  // they belonged to the record now gone
     if (!keep_damaged_copy()) return;
     FileResult r = remove_file_durably(path_, settings_->faults);
     if (!r.ok) log_line(settings_->log, "could not clear " + path_ + ": " + r.error);
@@ -53,11 +55,13 @@ class FileStore : public BufferedStore {
 
   std::shared_ptr<const Settings> settings_;
   std::string path_;
+  nlohmann::json beside_;  // the file's members beside the record, written back as found
   bool damaged_in_place_;
 };
 
 struct Loaded {
   nlohmann::json data = nlohmann::json::object();
+  nlohmann::json beside = nlohmann::json::object();
   bool damaged_in_place = false;
 };
 
@@ -81,7 +85,7 @@ Loaded set_aside(const Settings& s, const std::string& path, const std::string& 
   log_line(s.log, "save file " + path + " is damaged (" + fault +
                       ") and could not be moved aside (" + moved.error +
                       "); it is left in place, and this save starts empty");
-  return {nlohmann::json::object(), true};
+  return {nlohmann::json::object(), nlohmann::json::object(), true};
 }
 
 Loaded load(const Settings& s, const std::string& path) {
@@ -91,7 +95,7 @@ Loaded load(const Settings& s, const std::string& path) {
   if (read.status == ReadStatus::Failed) return set_aside(s, path, read.error);
   DecodedRecord rec = decode_record(read.bytes);
   if (!rec.data) return set_aside(s, path, rec.fault);
-  return {std::move(*rec.data), false};
+  return {std::move(*rec.data), std::move(rec.beside), false};
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ std::shared_ptr<Store> FileStoreProvider::open(const std::string& name) {
   const std::string path = path_of(name);
   Loaded loaded = load(*settings_, path);
   auto store = std::make_shared<FileStore>(settings_, path, std::move(loaded.data),
-                                           loaded.damaged_in_place);
+                                           std::move(loaded.beside), loaded.damaged_in_place);
   open_[name] = store;
   return store;
 }

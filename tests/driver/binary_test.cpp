@@ -1,6 +1,7 @@
 // The real program, started as a user would start it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -109,6 +110,45 @@ TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {
     EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.args[0] << " -> " << r.err;
   }
   EXPECT_NE(vellmoor({"--frobnicate"}).err.find("usage: vellmoor"), std::string::npos);
+}
+
+// What stands where a file is expected may be no file at all: a FIFO would
+// block the open for ever, /dev/zero never ends, a folder reads as nothing.
+// Each is refused at once with exit 2 and a message naming it.
+TEST_F(Binary, HostileFilesForConfigAndScriptAreRefusedAtOnce) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = (dir / "zero").string();
+  fs::create_symlink("/dev/zero", zero);
+  const std::string folder = (dir / "folder").string();
+  fs::create_directories(folder);
+  const std::string huge_number = write("huge.json", R"({"privacyPolicyUrl": 1e400})");
+  const std::string big_config = write("big.json", "{" + std::string(100 * 1024, ' ') + "}");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const auto headless = [&](const std::string& option, const std::string& file) {
+    std::vector<std::string> args = {"--headless", "--art-only", "--art", fixture_art, option, file};
+    if (option == "--config") args.insert(args.end(), {"--screenshot", (dir / "x.png").string()});
+    return args;
+  };
+  const Case cases[] = {
+      {"config FIFO", headless("--config", fifo), fifo + ": is a FIFO, not a regular file"},
+      {"config /dev/zero", headless("--config", zero), zero + ": is a character device, not a regular file"},
+      {"config folder", headless("--config", folder), folder + ": is a folder"},
+      {"config too large", headless("--config", big_config), big_config + ": is larger than 64 KB"},
+      {"config number beyond a double", headless("--config", huge_number), huge_number + ": not valid JSON"},
+      {"script FIFO", headless("--script", fifo), "'" + fifo + "': is a FIFO, not a regular file"},
+      {"script /dev/zero", headless("--script", zero), "'" + zero + "': is a character device"},
+      {"script folder", headless("--script", folder), "'" + folder + "': is a folder"},
+  };
+  for (const Case& c : cases) {
+    Result r = vellmoor(c.args);
+    EXPECT_EQ(r.code, 2) << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.what << " -> " << r.err;
+  }
 }
 
 TEST_F(Binary, CheckArtSaysOkOrListsTheProblems) {

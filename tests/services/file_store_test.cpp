@@ -120,6 +120,21 @@ TEST(FileStore, AWriteLeavesOnlyTheRecordInTheLayoutOfItsFormat) {
   EXPECT_EQ(test::entries_of(provider.dir()), std::vector<std::string>{"Vellmoor_01.json"});
 }
 
+// A later version or a tool may add members beside the record; this one
+// does not understand them, so it must not drop them either.
+TEST(FileStore, MembersBesideTheRecordSurviveTheNextSave) {
+  TempDir dir;
+  FileStoreProvider provider(dir.path(), {});
+  const std::string path = provider.path_of("Vellmoor_01");
+  write_bytes(path, R"({"savedBy":"vellmoor 0.9","format":1,"checksum":[1,2],"data":{"Score":7}})");
+  auto store = provider.open("Vellmoor_01");
+  ASSERT_EQ(store->size(), 1u);
+  store->set("Score", 14);
+  ASSERT_TRUE(store->flush());
+  json doc = json::parse(read_bytes(path));
+  EXPECT_EQ(doc, json({{"savedBy", "vellmoor 0.9"}, {"checksum", {1, 2}}, {"format", 1}, {"data", {{"Score", 14}}}}));
+}
+
 TEST(FileStore, ClearingAStoreNeverSavedTouchesNothingAndLogsNothing) {
   TempDir dir;
   Logged log;
