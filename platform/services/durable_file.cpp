@@ -59,6 +59,8 @@ bool sync_file(int fd) {
   return ::fsync(fd) == 0;
 }
 
+}  // namespace
+
 bool sync_folder(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -69,15 +71,31 @@ bool sync_folder(const std::string& dir) {
   return ok;
 }
 
-// Writes and syncs the temporary file; leaves it in place on success.
-FileResult write_temp(const std::string& tmp, const std::string& bytes,
+namespace {
+
+// Creates a temporary file of a name no other writer uses (two copies of
+// the game, or two stores, never share one) in the folder of `path`, so
+// that the rename stays on one file system.
+int open_unique_temp(const std::string& path, std::string* tmp) {
+  std::string name = path + kTempInfix + "XXXXXX";
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  // mkostemp makes the file private; a save is as readable as any file the
+  // player writes.
+  ::fchmod(fd, 0644);
+  *tmp = std::move(name);
+  return fd;
+}
+
+// Writes and syncs a fresh temporary file; leaves it in place on success.
+FileResult write_temp(const std::string& path, std::string* tmp, const std::string& bytes,
                       const FileFaultHook& faults, bool* crashed) {
   int fd = -1;
   if (!run_step(faults, FileStep::OpenTemp, crashed, [&] {
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = open_unique_temp(path, tmp);
         return fd >= 0;
       }))
-    return failed(FileStep::OpenTemp, tmp, errno);
+    return failed(FileStep::OpenTemp, path + kTempInfix + "*", errno);
   bool ok = run_step(faults, FileStep::Write, crashed, [&] { return write_all(fd, bytes); });
   FileStep step = FileStep::Write;
   if (ok) {
@@ -86,7 +104,7 @@ FileResult write_temp(const std::string& tmp, const std::string& bytes,
   }
   int err = errno;
   ::close(fd);
-  if (!ok) return failed(step, tmp, err);
+  if (!ok) return failed(step, *tmp, err);
   return {};
 }
 
@@ -119,14 +137,14 @@ bool file_exists(const std::string& path) {
 
 FileResult write_file_durably(const std::string& path, const std::string& bytes,
                               const FileFaultHook& faults) {
-  const std::string tmp = path + ".tmp";
+  std::string tmp;
   bool crashed = false;
-  FileResult r = write_temp(tmp, bytes, faults, &crashed);
+  FileResult r = write_temp(path, &tmp, bytes, faults, &crashed);
   if (r.ok && !run_step(faults, FileStep::Rename, &crashed,
                         [&] { return ::rename(tmp.c_str(), path.c_str()) == 0; }))
     r = failed(FileStep::Rename, path, errno);
   if (!r.ok) {
-    if (!crashed) ::unlink(tmp.c_str());
+    if (!crashed && !tmp.empty()) ::unlink(tmp.c_str());
     return r;
   }
   // The rename is done; a failed folder sync only means the new name may

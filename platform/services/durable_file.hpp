@@ -29,9 +29,13 @@ struct FileResult {
   std::string error;  // what failed, with the system's reason
 };
 
-// Replaces `path` with `bytes`: writes "<path>.tmp", syncs it, renames it
-// over `path` and syncs the folder. On failure the temporary file is removed
-// and `path` is as it was.
+// What a temporary file's name adds to the path it will replace: each
+// write makes its own, "<path>.tmp-XXXXXX".
+inline constexpr const char* kTempInfix = ".tmp-";
+
+// Replaces `path` with `bytes`: writes a temporary file of its own beside it
+// ("<path>.tmp-XXXXXX"), syncs it, renames it over `path` and syncs the
+// folder. On failure the temporary file is removed and `path` is as it was.
 FileResult write_file_durably(const std::string& path, const std::string& bytes,
                               const FileFaultHook& faults = {});
 
@@ -55,6 +59,10 @@ FileRead read_whole_file(const std::string& path, std::size_t max_bytes = kMaxSt
 
 // Creates `dir` and any missing parents.
 FileResult make_folders(const std::string& dir);
+
+// Makes the folder's entries (a rename, a removal) durable. False with
+// errno set when it cannot.
+bool sync_folder(const std::string& dir);
 
 // The folder part of a path ("." when it has none).
 std::string folder_of(const std::string& path);

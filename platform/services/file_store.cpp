@@ -1,5 +1,8 @@
 #include "platform/services/file_store.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/services/buffered_store.hpp"
 #include "platform/services/damaged_file.hpp"
 #include "platform/services/record_codec.hpp"
@@ -66,13 +69,22 @@ struct Loaded {
 };
 
 // A leftover temporary file is a write that never completed; the record
-// beside it is the last one that did.
-void drop_unfinished_write(const Settings& s, const std::string& path) {
-  const std::string tmp = path + ".tmp";
-  if (!file_exists(tmp)) return;
-  FileResult r = remove_file_durably(tmp);
-  log_line(s.log, "removed " + tmp + ", left by a save that did not finish" +
-                      (r.ok ? std::string() : " (" + r.error + ")"));
+// beside it is the last one that did. Only files are removed: anything else
+// of a like name is not this game's and is left alone (it is in no save's
+// way, since every write picks a fresh name).
+void drop_unfinished_writes(const Settings& s, const std::string& path) {
+  const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_of(path), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::error_code type_ec;
+    if (!entry.is_regular_file(type_ec) || entry.is_symlink(type_ec)) continue;
+    const std::string tmp = entry.path().string();
+    FileResult r = remove_file_durably(tmp);
+    log_line(s.log, r.ok ? "removed " + tmp + ", left by a save that did not finish"
+                         : "could not remove " + tmp + ", left by a save that did not finish: " + r.error);
+  }
 }
 
 Loaded set_aside(const Settings& s, const std::string& path, const std::string& fault) {
@@ -89,7 +101,7 @@ Loaded set_aside(const Settings& s, const std::string& path, const std::string& 
 }
 
 Loaded load(const Settings& s, const std::string& path) {
-  drop_unfinished_write(s, path);
+  drop_unfinished_writes(s, path);
   FileRead read = read_whole_file(path);
   if (read.status == ReadStatus::Missing) return {};
   if (read.status == ReadStatus::Failed) return set_aside(s, path, read.error);

@@ -182,6 +182,20 @@ TEST(StoreDamage, SpecialFilesInPlaceOfTheFileAreRefusedAtOnceAndKeptAside) {
   }
 }
 
+// The rename that keeps a damaged file is made durable like any save.
+TEST(StoreDamage, MovingAsideSyncsTheFolder) {
+  TempDir dir;
+  FileStoreProvider provider(dir.path(), {});
+  std::vector<FileStep> steps;
+  provider.set_fault_hook([&](FileStep s) {
+    steps.push_back(s);
+    return StepFault::None;
+  });
+  write_bytes(provider.path_of(kName), "garbage");
+  ASSERT_EQ(provider.open(kName)->size(), 0u);
+  EXPECT_EQ(steps, (std::vector<FileStep>{FileStep::MoveAside, FileStep::SyncFolder}));
+}
+
 TEST(StoreDamage, AFolderInPlaceOfTheFileIsDamageToo) {
   TempDir dir;
   Logged log;
