@@ -1,5 +1,12 @@
 #include "platform/services/file_store.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -114,6 +121,8 @@ Loaded load(const Settings& s, const std::string& path) {
 
 namespace {
 
+constexpr const char* kLockFile = "vellmoor.lock";
+
 // An empty folder name would put the files at the root of the file system.
 std::string usable_dir(std::string dir) {
   if (dir.empty()) return ".";
@@ -126,6 +135,39 @@ std::string usable_dir(std::string dir) {
 FileStoreProvider::FileStoreProvider(std::string dir, LogFn log)
     : settings_(std::make_shared<Settings>(
           Settings{usable_dir(std::move(dir)), std::move(log), {}})) {}
+
+FileStoreProvider::~FileStoreProvider() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+FileResult FileStoreProvider::claim_folder() {
+  const std::string& dir = settings_->dir;
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return {false, "not a folder"};
+  if (FileResult made = make_folders(dir); !made.ok) return made;
+  if (lock_fd_ >= 0) return {};
+  const std::string lock = dir + "/" + kLockFile;
+  int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    log_line(settings_->log, "cannot lock the save folder " + dir + " (" + lock + ": " + std::strerror(errno) +
+                                 "); going on without the lock");
+    return {};
+  }
+  // flock, not fcntl locks: it belongs to this open file, so the same
+  // process claiming twice through two providers is refused too, and the
+  // system drops it when the process ends, even by kill -9.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK)
+      return {false, "in use by another running copy of the game; close that one first, or give another folder"};
+    log_line(settings_->log, "cannot lock the save folder " + dir + " (" + std::strerror(err) +
+                                 "); going on without the lock");
+    return {};
+  }
+  lock_fd_ = fd;
+  return {};
+}
 
 std::string FileStoreProvider::path_of(const std::string& name) const {
   return settings_->dir + "/" + name + ".json";

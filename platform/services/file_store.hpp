@@ -22,6 +22,18 @@ class FileStoreProvider : public StoreProvider {
   // The folder is created on the first write if it does not exist; an
   // empty name means the current folder.
   FileStoreProvider(std::string dir, LogFn log);
+  ~FileStoreProvider() override;
+  FileStoreProvider(const FileStoreProvider&) = delete;
+  FileStoreProvider& operator=(const FileStoreProvider&) = delete;
+
+  // Makes the folder ready for this running copy of the game: creates it
+  // when missing and takes its lock ("vellmoor.lock" in it), held until the
+  // provider goes or the process ends, however it ends. Fails with the
+  // reason when the folder is not a folder or cannot be made, or when
+  // another running copy holds the lock: two copies saving into one folder
+  // would overwrite each other's games. A folder where no lock file can be
+  // written is still used (its saves will fail, and say so).
+  FileResult claim_folder();
 
   std::shared_ptr<Store> open(const std::string& name) override;
 
@@ -40,6 +52,7 @@ class FileStoreProvider : public StoreProvider {
  private:
   std::shared_ptr<Settings> settings_;
   std::map<std::string, std::weak_ptr<Store>> open_;
+  int lock_fd_ = -1;
 };
 
 }  // namespace vm

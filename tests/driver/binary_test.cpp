@@ -131,7 +131,7 @@ TEST_F(Binary, HostileFilesForConfigAndScriptAreRefusedAtOnce) {
   };
   const auto headless = [&](const std::string& option, const std::string& file) {
     std::vector<std::string> args = {"--headless", "--art-only", "--art", fixture_art, option, file};
-    if (option == "--config") args.insert(args.end(), {"--screenshot", (dir / "x.png").string()});
+    if (option != "--script") args.insert(args.end(), {"--screenshot", (dir / "x.png").string()});
     return args;
   };
   const Case cases[] = {
@@ -143,6 +143,7 @@ TEST_F(Binary, HostileFilesForConfigAndScriptAreRefusedAtOnce) {
       {"script FIFO", headless("--script", fifo), "'" + fifo + "': is a FIFO, not a regular file"},
       {"script /dev/zero", headless("--script", zero), "'" + zero + "': is a character device"},
       {"script folder", headless("--script", folder), "'" + folder + "': is a folder"},
+      {"store folder a file", headless("--store-dir", big_config), "--store-dir " + big_config + ": not a folder"},
   };
   for (const Case& c : cases) {
     Result r = vellmoor(c.args);
