@@ -212,7 +212,7 @@ void read_play(const json& c, SavedGame& g) {
   g.state.GME_STARTED = read_bool(member(c, "GME_STARTED"), key("GME_STARTED"));
   g.state.GME_FINKEY = read_bool(member(c, "GME_FINKEY"), key("GME_FINKEY"));
   g.GameComplete = read_bool(member(c, "GameComplete"), key("GameComplete"));
-  g.Score = read_int_in(member(c, "Score"), key("Score"), 0, INT_MAX);
+  g.Score = read_int_in(member(c, "Score"), key("Score"), 0, kMaxScore);
   g.TIMECNT = read_int_in(member(c, "TIMECNT"), key("TIMECNT"), 1, kCountdownStart);
 }
 

@@ -7,6 +7,7 @@
 // unused leading rows (0 and 1 of GME_BTNARR, 0 of the tables of rows).
 
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ inline constexpr std::array<const char*, 17> kRecordKeys = {
     "ZOOM_COMPLETE_ARR", "GME_STARTED", "GME_FINKEY",     "Score",       "TIMECNT",   "GameComplete"};
 
 inline constexpr int kCountdownStart = 480;
+inline constexpr int kScoreStep = 7;
+// The score stops growing here rather than run past the largest int (some
+// ten years of play); a stored score above it cannot have been counted.
+inline constexpr int kMaxScore = INT_MAX / kScoreStep * kScoreStep;
 
 // What a stored record must fit to be a game of this level.
 struct LevelFit {

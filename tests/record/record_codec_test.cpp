@@ -133,7 +133,10 @@ std::vector<Misfit> misfits() {
        "key \"GME_BTNARR\" has 5 entries where this level has 6"},
       {"completion copy row short", [](json& k) { k["ZOOM_COMPLETE_ARR"][4].erase(2); },
        "key \"ZOOM_COMPLETE_ARR\"[4] has 2 entries where this level has 3"},
-      {"negative score", [](json& k) { k["Score"] = -7; }, "key \"Score\" is -7, not 0 to 2147483647"},
+      {"negative score", [](json& k) { k["Score"] = -7; }, "key \"Score\" is -7, not 0 to 2147483646"},
+      // The next +7 would run past the largest int.
+      {"score the counter cannot go on from", [](json& k) { k["Score"] = 2147483647; },
+       "key \"Score\" is 2147483647, not 0 to 2147483646"},
       {"score too large", [](json& k) { k["Score"] = 18446744073709551615ULL; },
        "key \"Score\" is 18446744073709551615, too large to be a count"},
       {"countdown at 0", [](json& k) { k["TIMECNT"] = 0; }, "key \"TIMECNT\" is 0, not 1 to 480"},
