@@ -10,6 +10,7 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,9 @@ struct LevelFit {
   engine::LevelState fresh;
   // Zoom shots of rooms "a1" to "a4" (level-clip frames 2..5).
   std::array<engine::RoomRange, 4> rooms{};
+  // Completion condition of each zoom shot (entry 0 unused): a stored
+  // completion must agree with the stored flags and items.
+  std::vector<std::vector<engine::Ref>> completion;
 };
 
 LevelFit fit_of(const engine::LevelContent& content);
@@ -52,6 +56,9 @@ struct RecordCheck {
 };
 
 // Reads the 17 keys of a store's contents; keys beyond them are ignored.
+// Besides their form, the tables must be a state the level can reach: no
+// room has lost a way out its table gives it from the start (a player
+// would be stranded), and no zoom shot counts as done before its task is.
 RecordCheck decode_level_record(const nlohmann::json& contents, const LevelFit& fit);
 
 }  // namespace vm::flow
