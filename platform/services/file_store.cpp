@@ -173,6 +173,14 @@ std::string FileStoreProvider::path_of(const std::string& name) const {
   return settings_->dir + "/" + name + ".json";
 }
 
+std::optional<nlohmann::json> FileStoreProvider::on_device(const std::string& name) const {
+  if (!valid_store_name(name)) return std::nullopt;
+  FileRead read = read_whole_file(path_of(name));
+  if (read.status != ReadStatus::Read) return std::nullopt;
+  DecodedRecord rec = decode_record(read.bytes);
+  return rec.data;
+}
+
 std::shared_ptr<Store> FileStoreProvider::open(const std::string& name) {
   if (!valid_store_name(name)) {
     log_line(settings_->log, "store name \"" + name +

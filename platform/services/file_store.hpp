@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/durable_file.hpp"
@@ -36,6 +37,9 @@ class FileStoreProvider : public StoreProvider {
   FileResult claim_folder();
 
   std::shared_ptr<Store> open(const std::string& name) override;
+  // The record in the store's file; none when there is none, or when the
+  // file cannot be read as one (it is not moved aside here).
+  std::optional<nlohmann::json> on_device(const std::string& name) const override;
 
   const std::string& dir() const { return settings_->dir; }
   std::string path_of(const std::string& name) const;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,10 @@ class StoreProvider {
   // other. nullptr (and a log line) for a name that is not a valid store
   // name.
   virtual std::shared_ptr<Store> open(const std::string& name) = 0;
+  // What the device holds for that store right now (the last flush or
+  // clear that reached it), read from the device rather than from a store
+  // held in memory: none when it holds no record it can read.
+  virtual std::optional<nlohmann::json> on_device(const std::string& name) const = 0;
 };
 
 // Store names become file names, so only letters, digits, '_' and '-' are

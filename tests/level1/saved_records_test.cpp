@@ -54,6 +54,7 @@ class CheckedStores : public StoreProvider {
     if (!store || name != levels::level1_content().store_name) return store;
     return std::make_shared<CheckedStore>(store, &misfits, &checked);
   }
+  std::optional<nlohmann::json> on_device(const std::string& name) const override { return inner_.on_device(name); }
   std::vector<std::string> misfits;
   int checked = 0;
 
