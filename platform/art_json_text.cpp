@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/bounded_file.hpp"
+#include "platform/file_layer.hpp"
 
 namespace vm::art::detail {
 namespace {
@@ -137,10 +137,7 @@ std::optional<Json> parse_art_json(const std::string& text, const std::string& f
 }
 
 std::optional<std::string> read_text_file(const std::string& path, std::string& why) {
-  BoundedRead read = read_bounded_file(path, kMaxArtFileBytes);
-  if (read.status == BoundedStatus::Read) return std::move(read.bytes);
-  why = read.status == BoundedStatus::Missing ? "file not found" : read.error;
-  return std::nullopt;
+  return read_data_file(path, why, kMaxArtFileBytes);
 }
 
 }  // namespace vm::art::detail
