@@ -1,16 +1,17 @@
 #include "app/config.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/bounded_file.hpp"
 #include "platform/services/browser.hpp"
 
 namespace vm::app {
 namespace {
+
+// A configuration is a few hundred bytes of addresses.
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;
 
 using nlohmann::json;
 
@@ -106,7 +107,9 @@ ConfigResult parse_config(const std::string& json_text, const std::string& label
   json doc;
   try {
     doc = json::parse(json_text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number too large for a double is the library's
+    // out_of_range, which must not end the program either.
     return fail(label, "not valid JSON: " + without_exception_tag(e.what()));
   }
   if (!doc.is_object()) return fail(label, "must hold a JSON object");
@@ -115,21 +118,22 @@ ConfigResult parse_config(const std::string& json_text, const std::string& label
   for (const auto& [key, value] : doc.items()) {
     auto it = table.find(key);
     if (it == table.end()) return fail(label, "unknown key \"" + key + "\"");
-    if (std::string err = it->second(value, c); !err.empty())
-      return fail(label, "key \"" + key + "\" " + err);
+    std::string err;
+    try {
+      err = it->second(value, c);
+    } catch (const json::exception& e) {
+      err = "cannot be read: " + without_exception_tag(e.what());
+    }
+    if (!err.empty()) return fail(label, "key \"" + key + "\" " + err);
   }
   return {c, {}};
 }
 
 ConfigResult load_config(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return fail(file, "is a folder, not a file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail(file, "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return fail(file, "cannot be read");
-  return parse_config(text.str(), file);
+  BoundedRead read = read_bounded_file(file, kMaxConfigBytes);
+  if (read.status == BoundedStatus::Missing) return fail(file, "cannot be read: no such file");
+  if (read.status == BoundedStatus::Failed) return fail(file, read.error);
+  return parse_config(read.bytes, file);
 }
 
 }  // namespace vm::app

@@ -40,6 +40,8 @@ struct GameEnv {
   StoreProvider& stores;
   const Config& config;
   std::function<void(const std::string&)> log;  // the debug log
+  // Tells the player that a save did not reach the device.
+  std::function<void()> save_failed;
 };
 
 class Game {

@@ -25,7 +25,8 @@ std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip,
   const engine::LevelContent* content = content_of(level);
   if (!content) return std::make_unique<flow::MinimalLevel>(std::move(level_clip), root);
   flow::LevelServices services{env.stage, flow::make_level_store(env.stores, *content, env.log),
-                               flow::controls_factory(level, {env.network, env.sound, env.app}), &env.sound};
+                               flow::controls_factory(level, {env.network, env.sound, env.app}), &env.sound,
+                               env.save_failed};
   return flow::make_level(*content, std::move(level_clip), root, std::move(services));
 }
 

@@ -8,7 +8,12 @@ HeadlessStores::HeadlessStores(const std::string& dir, LogFn log) : dir_(dir) {
     if (temp_->path().empty()) return;
     dir_ = temp_->path();
   }
-  provider_ = std::make_unique<FileStoreProvider>(dir_, std::move(log));
+  auto provider = std::make_unique<FileStoreProvider>(dir_, std::move(log));
+  if (FileResult claimed = provider->claim_folder(); !claimed.ok) {
+    error_ = (temp_ ? "the temporary save folder " + dir_ : "--store-dir " + dir_) + ": " + claimed.error;
+    return;
+  }
+  provider_ = std::move(provider);
 }
 
 }  // namespace vm::app

@@ -19,11 +19,14 @@ constexpr const char* kButtonSound = "Button";
 Answer store_query(const Query& q, const DeviceView& device) {
   const std::string& name = q.args[0];
   if (!valid_store_name(name)) return Answer::error("'" + name + "' is not a store name (letters, digits, _ and - only)");
-  std::shared_ptr<Store> store = device.stores.open(name);
-  if (!store) return Answer::error("store '" + name + "' cannot be opened");
-  if (q.args.size() == 1) return Answer::value(store->size() == 0 ? "empty" : "record");
-  const nlohmann::json* v = store->get(q.args[1]);
-  return Answer::value(v ? v->dump() : "none");
+  // What is on the device, not what the game holds in memory: a save that
+  // failed must not look like one that happened.
+  const std::optional<nlohmann::json> stored = device.stores.on_device(name);
+  const bool record = stored && stored->is_object() && !stored->empty();
+  if (q.args.size() == 1) return Answer::value(record ? "record" : "empty");
+  if (!record) return Answer::value("none");
+  auto v = stored->find(q.args[1]);
+  return Answer::value(v != stored->end() ? v->dump() : "none");
 }
 
 using QueryFn = std::function<Answer(const Query&, const DeviceView&)>;

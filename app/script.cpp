@@ -4,14 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "platform/bounded_file.hpp"
+
 namespace vm::app {
 namespace {
+
+// The longest scripts (a whole level played) are a few kilobytes.
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 struct Word {
   std::string text;
@@ -319,15 +323,14 @@ Script parse_script(const std::string& text) {
 }
 
 Script load_script(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  Script script;
-  if (!in) {
-    script.error = ScriptError{0, {}, "cannot read script file '" + file + "'"};
+  BoundedRead read = read_bounded_file(file, kMaxScriptBytes);
+  if (read.status != BoundedStatus::Read) {
+    Script script;
+    const std::string why = read.status == BoundedStatus::Missing ? "no such file" : read.error;
+    script.error = ScriptError{0, {}, "cannot read script file '" + file + "': " + why};
     return script;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_script(text.str());
+  return parse_script(read.bytes);
 }
 
 }  // namespace vm::app

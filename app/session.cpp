@@ -24,9 +24,11 @@ Session::Session(const art::Pack& pack, const Config& config, SessionServices se
                  SessionHooks hooks)
     : stage_(make_stage(pack, hooks)),
       ads_(services.make_ads(*stage_)),
+      notice_(std::make_unique<SaveNotice>(*stage_)),
       network_(services.network),
-      env_{*stage_, services.sound, services.browser, services.app, services.network,
-           *ads_,   services.stores, config,         or_silent(std::move(hooks.log))},
+      env_{*stage_,         services.sound, services.browser, services.app,
+           services.network, *ads_,         services.stores,  config,
+           or_silent(std::move(hooks.log)), [this] { notice_->show(); }},
       game_(factory(env_)) {}
 
 Session::~Session() {
@@ -49,6 +51,7 @@ std::vector<const Clip*> Session::layers() const {
   std::vector<const Clip*> out{stage_->root().get()};
   for (const Clip* c : game_->overlay_layers())
     if (c) out.push_back(c);
+  if (const Clip* notice = notice_->layer()) out.push_back(notice);
   return out;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/config.hpp"
 #include "app/game.hpp"
+#include "app/save_notice.hpp"
 #include "platform/stage.hpp"
 
 namespace vm::app {
@@ -56,6 +57,7 @@ class Session {
  private:
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<AdsService> ads_;
+  std::unique_ptr<SaveNotice> notice_;
   Network& network_;
   GameEnv env_;
   std::unique_ptr<Game> game_;

@@ -79,6 +79,10 @@ int run_window_mode(const ModeInput& in) {
   DesktopAppServices app;
   RealNetwork network;
   FileStoreProvider stores(save_dir, say);
+  if (FileResult claimed = stores.claim_folder(); !claimed.ok) {
+    say((o.store_dir.empty() ? "the save folder " : "--store-dir ") + save_dir + ": " + claimed.error);
+    return 2;
+  }
   HouseAds* house_ads = nullptr;
   SessionServices services{sound, browser, app, network, stores, [&](Stage& stage) {
                              auto ads = std::make_unique<HouseAds>(in.pack, stage.scheduler(), stage.context(),

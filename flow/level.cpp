@@ -16,7 +16,8 @@ Level::Level(const engine::LevelContent& content, ClipPtr level_clip, RootAccess
       stage_(services.stage),
       store_(std::move(services.store)),
       make_controls_(std::move(services.controls)),
-      sound_(services.sound) {
+      sound_(services.sound),
+      save_failed_(std::move(services.save_failed)) {
   for (const std::string& problem : engine::check_content(content))
     warn("level " + std::to_string(content.level) + " content: " + problem);
   engine_ = std::make_unique<engine::Engine>(engine::EngineSetup{content, clip_, root_, stage_, *this, life_.owner()});
@@ -40,7 +41,10 @@ SavedGame Level::saved_game() const {
 }
 
 void Level::SAVE_FUN() {
-  if (store_ && !store_->save(saved_game())) warn("the level's game could not be saved");
+  if (store_ && !store_->save(saved_game())) {
+    warn("the level's game could not be saved");
+    if (save_failed_) save_failed_();
+  }
 }
 
 void Level::REMOVE_LIST() {

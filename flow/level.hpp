@@ -28,6 +28,8 @@ struct LevelServices {
   ControlsFactory controls;
   // Stopped at the end of play; null when the level plays no sound.
   Sound* sound = nullptr;
+  // Tells the player that a save failed; may be empty.
+  std::function<void()> save_failed;
 };
 
 class Level final : public LevelController, private engine::EngineHost {
@@ -84,6 +86,7 @@ class Level final : public LevelController, private engine::EngineHost {
   ControlsFactory make_controls_;
   std::unique_ptr<LevelControlsPort> controls_;
   Sound* sound_;
+  std::function<void()> save_failed_;
   bool final_page_running_ = false;
 };
 

@@ -239,7 +239,7 @@ bool LevelControls::counting() const {
 
 void LevelControls::gametimer() {
   if (!counting()) return;
-  counters_.Score += kScoreStep;
+  counters_.Score = counters_.Score > kMaxScore - kScoreStep ? kMaxScore : counters_.Score + kScoreStep;
   show_number("Scoretxt", counters_.Score);
 }
 

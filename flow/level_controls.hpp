@@ -36,7 +36,6 @@ struct ControlsPlatform {
 };
 
 inline constexpr int kTimerPeriodMs = 1000;
-inline constexpr int kScoreStep = 7;
 inline constexpr int kPopupDelayMs = 1000;
 
 class LevelControls final : public LevelControlsPort {

@@ -1,5 +1,6 @@
 #include "flow/level_record.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -184,6 +185,40 @@ void check_open_zoom_shot(const engine::LevelState& r, const LevelFit& fit) {
 
 std::string key(const char* name) { return std::string("key \"") + name + "\""; }
 
+// Ways out only ever open during play (a zone script may show one); none
+// that a room has at the start ever closes.
+void check_ways_out(const engine::LevelState& r, const engine::LevelState& fresh) {
+  for (std::size_t frame = kUnusedNavRows; frame < fresh.GME_BTNARR.size(); ++frame)
+    for (std::size_t b = 1; b < fresh.GME_BTNARR[frame].size(); ++b)
+      if (fresh.GME_BTNARR[frame][b] == 1 && r.GME_BTNARR[frame][b] != 1)
+        fail(at(at(key("GME_BTNARR"), frame), b),
+             "is 0, but room \"a" + std::to_string(frame - 1) + "\" has that way out from the start");
+}
+
+std::string ref_done(const engine::Ref& ref) {
+  return ref.kind == engine::Ref::Kind::Item ? "item " + std::to_string(ref.number) + " has been picked up"
+                                             : "flag " + std::to_string(ref.number) + " is set";
+}
+
+// A zoom shot becomes done when its whole condition holds, and what the
+// condition reads (held items, flags) is never undone; so a shot done since
+// the reset must have its condition holding now.
+void check_completion(const engine::LevelState& r, const LevelFit& fit) {
+  const std::size_t n_max = std::min(fit.completion.size(), r.COMPLETE_ARR.size());
+  for (std::size_t n = 1; n < n_max; ++n) {
+    if (r.COMPLETE_ARR[n] != 1 || fit.fresh.COMPLETE_ARR[n] == 1) continue;
+    const auto& refs = fit.completion[n];
+    if (refs.empty())
+      fail(at(key("COMPLETE_ARR"), n), "is 1, but zoom shot " + std::to_string(n) + " has no task to be done");
+    for (const engine::Ref& ref : refs) {
+      const bool holds = ref.kind == engine::Ref::Kind::Item ? r.held(ref.number) : r.flag(ref.number);
+      if (!holds)
+        fail(at(key("COMPLETE_ARR"), n),
+             "is 1, but zoom shot " + std::to_string(n) + " is done only once " + ref_done(ref));
+    }
+  }
+}
+
 void read_counts(const json& c, const LevelFit& fit, engine::LevelState& r) {
   r.SameCount = read_number(member(c, "SameCount"), key("SameCount"));
   r.SAME_HIT_ARR = read_bool(member(c, "SAME_HIT_ARR"), key("SAME_HIT_ARR"));
@@ -207,19 +242,23 @@ void read_tables(const json& c, const LevelFit& fit, engine::LevelState& r) {
   r.ZOOM_COMPLETE_ARR =
       read_bit_rows(member(c, "ZOOM_COMPLETE_ARR"), key("ZOOM_COMPLETE_ARR"), f.ZOOM_COMPLETE_ARR, 1);
   r.GME_ARRAY = read_panel(member(c, "GME_ARRAY"), r);
+  check_ways_out(r, f);
+  check_completion(r, fit);
 }
 
 void read_play(const json& c, SavedGame& g) {
   g.state.GME_STARTED = read_bool(member(c, "GME_STARTED"), key("GME_STARTED"));
   g.state.GME_FINKEY = read_bool(member(c, "GME_FINKEY"), key("GME_FINKEY"));
   g.GameComplete = read_bool(member(c, "GameComplete"), key("GameComplete"));
-  g.Score = read_int_in(member(c, "Score"), key("Score"), 0, INT_MAX);
+  g.Score = read_int_in(member(c, "Score"), key("Score"), 0, kMaxScore);
   g.TIMECNT = read_int_in(member(c, "TIMECNT"), key("TIMECNT"), 1, kCountdownStart);
 }
 
 }  // namespace
 
-LevelFit fit_of(const engine::LevelContent& content) { return {engine::fresh_state(content), content.rooms}; }
+LevelFit fit_of(const engine::LevelContent& content) {
+  return {engine::fresh_state(content), content.rooms, content.completion};
+}
 
 json encode_level_record(const SavedGame& g) {
   const engine::LevelState& r = g.state;

@@ -7,6 +7,7 @@
 // unused leading rows (0 and 1 of GME_BTNARR, 0 of the tables of rows).
 
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ inline constexpr std::array<const char*, 17> kRecordKeys = {
     "ZOOM_COMPLETE_ARR", "GME_STARTED", "GME_FINKEY",     "Score",       "TIMECNT",   "GameComplete"};
 
 inline constexpr int kCountdownStart = 480;
+inline constexpr int kScoreStep = 7;
+// The score stops growing here rather than run past the largest int (some
+// ten years of play); a stored score above it cannot have been counted.
+inline constexpr int kMaxScore = INT_MAX / kScoreStep * kScoreStep;
 
 // What a stored record must fit to be a game of this level.
 struct LevelFit {
@@ -35,6 +40,9 @@ struct LevelFit {
   engine::LevelState fresh;
   // Zoom shots of rooms "a1" to "a<N>" (level-clip frames 2 .. N + 1).
   std::vector<engine::RoomRange> rooms = std::vector<engine::RoomRange>(4);
+  // Completion condition of each zoom shot (entry 0 unused): a stored
+  // completion must agree with the stored flags and items.
+  std::vector<std::vector<engine::Ref>> completion;
 };
 
 LevelFit fit_of(const engine::LevelContent& content);
@@ -48,6 +56,9 @@ struct RecordCheck {
 };
 
 // Reads the 17 keys of a store's contents; keys beyond them are ignored.
+// Besides their form, the tables must be a state the level can reach: no
+// room has lost a way out its table gives it from the start (a player
+// would be stranded), and no zoom shot counts as done before its task is.
 RecordCheck decode_level_record(const nlohmann::json& contents, const LevelFit& fit);
 
 }  // namespace vm::flow

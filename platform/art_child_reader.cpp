@@ -1,5 +1,8 @@
 #include "platform/art_item_readers.hpp"
 
+#include <cmath>
+#include <utility>
+
 namespace vm::art::detail {
 namespace {
 
@@ -8,8 +11,14 @@ namespace {
 void read_properties(const Fields& f, Keyframe& k) {
   k.x = f.number_or("x", k.x);
   k.y = f.number_or("y", k.y);
-  k.scale_x = f.number_or("scaleX", k.scale_x);
-  k.scale_y = f.number_or("scaleY", k.scale_y);
+  for (auto [key, scale] : {std::pair{"scaleX", &k.scale_x}, std::pair{"scaleY", &k.scale_y}}) {
+    const float v = f.number_or(key, *scale);
+    if (std::fabs(v) > kMaxArtScale)
+      f.scope().error(in_quotes(key) + " is " + number_text(v) + ", out of range (-" + number_text(kMaxArtScale) +
+                      " to " + number_text(kMaxArtScale) + ")");
+    else
+      *scale = v;
+  }
   k.rotation = f.number_or("rotation", k.rotation);
   if (auto a = f.number("alpha")) {
     if (*a < 0 || *a > 1)

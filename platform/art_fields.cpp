@@ -73,12 +73,14 @@ std::optional<float> as_number(const Json& j, std::string* why) {
     return std::nullopt;
   }
   const double d = j.get<double>();
-  const auto f = static_cast<float>(d);
-  if (!std::isfinite(f)) {
-    if (why) *why = "is too large";
+  // Beyond this a number is no position or size of a stage-sized picture,
+  // and drawing it would overflow the renderer's whole-pixel arithmetic.
+  if (!std::isfinite(d) || std::fabs(d) > kMaxArtNumber) {
+    if (why) *why = "is " + number_text(d) + ", out of range (-" + number_text(kMaxArtNumber) + " to " +
+                    number_text(kMaxArtNumber) + ")";
     return std::nullopt;
   }
-  return f;
+  return static_cast<float>(d);
 }
 
 std::optional<int> as_integer(const Json& j, std::string* why) {

@@ -88,7 +88,16 @@ class Fields {
   Scope scope_;
 };
 
-// A JSON value as a float or int, with the reason when it is none.
+// Every number of the art (coordinates, sizes, scales, angles) lies within
+// plus or minus this; the stage itself is a few hundred units across.
+inline constexpr double kMaxArtNumber = 100000;
+// Scales multiply down the clip tree, so they get a tighter bound.
+inline constexpr float kMaxArtScale = 100;
+// The largest logical stage a pack may ask for, in either direction.
+inline constexpr float kMaxStageSide = 8192;
+
+// A JSON value as a float or int, with the reason when it is none; numbers
+// beyond kMaxArtNumber are refused.
 std::optional<float> as_number(const Json& j, std::string* why);
 std::optional<int> as_integer(const Json& j, std::string* why);
 

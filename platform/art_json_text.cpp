@@ -7,6 +7,10 @@
 namespace vm::art::detail {
 namespace {
 
+// The largest file of the game's own pack is under 100 KB; a file a
+// hundred times that is not a sheet of art but something in its way.
+constexpr std::size_t kMaxArtFileBytes = 16 * 1024 * 1024;
+
 // nlohmann's message carries its own "[json.exception...]" prefix, which
 // means nothing to an artist.
 std::string plain_parse_message(std::string what) {
@@ -133,7 +137,7 @@ std::optional<Json> parse_art_json(const std::string& text, const std::string& f
 }
 
 std::optional<std::string> read_text_file(const std::string& path, std::string& why) {
-  return read_data_file(path, why);
+  return read_data_file(path, why, kMaxArtFileBytes);
 }
 
 }  // namespace vm::art::detail

@@ -103,7 +103,10 @@ void PackReader::read_stage(const Fields& f) {
   sf.allow_only({"width", "height"});
   pack_.stage_width = sf.number_or("width", pack_.stage_width);
   pack_.stage_height = sf.number_or("height", pack_.stage_height);
-  if (pack_.stage_width <= 0 || pack_.stage_height <= 0) sf.scope().error("width and height must be above 0");
+  if (pack_.stage_width <= 0 || pack_.stage_height <= 0 || pack_.stage_width > detail::kMaxStageSide ||
+      pack_.stage_height > detail::kMaxStageSide)
+    sf.scope().error("width and height must be above 0 and at most " + detail::number_text(detail::kMaxStageSide) + " (they are " +
+                     detail::number_text(pack_.stage_width) + " and " + detail::number_text(pack_.stage_height) + ")");
 }
 
 void PackReader::read_includes(const Fields& f) {

@@ -1,5 +1,7 @@
 #include "platform/file_layer.hpp"
 
+#include "platform/bounded_file.hpp"
+
 #include <SDL_rwops.h>
 
 #include <filesystem>
@@ -25,15 +27,15 @@ std::optional<std::string> file_system_problem(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> read_data_file(const std::string& path, std::string& why) {
+std::optional<std::string> read_data_file(const std::string& path, std::string& why, std::size_t max_bytes) {
+  // Before the open: SDL opens a FIFO blocking, waiting for a writer.
+  if (auto problem = file_system_problem(path); problem && *problem == "not a regular file") {
+    why = *problem;
+    return std::nullopt;
+  }
   RwPtr rw(SDL_RWFromFile(path.c_str(), "rb"));
   if (!rw) {
     why = file_system_problem(path).value_or(std::string("cannot open: ") + SDL_GetError());
-    return std::nullopt;
-  }
-  // A folder opens as a file on Linux and only fails on reading.
-  if (auto problem = file_system_problem(path); problem && *problem == "not a regular file") {
-    why = *problem;
     return std::nullopt;
   }
   std::string text;
@@ -41,6 +43,10 @@ std::optional<std::string> read_data_file(const std::string& path, std::string& 
   for (;;) {
     const std::size_t n = SDL_RWread(rw.get(), chunk, 1, sizeof chunk);
     if (n == 0) break;
+    if (text.size() + n > max_bytes) {
+      why = "larger than " + size_in_words(max_bytes) + ", more than such a file can hold";
+      return std::nullopt;
+    }
     text.append(chunk, n);
   }
   // SDL_RWread returns 0 both at the end and on an error; a size known up

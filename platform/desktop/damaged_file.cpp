@@ -39,7 +39,13 @@ MovedAside move_aside(const std::string& path, const std::string& stamp,
   if (fault != StepFault::None) return {false, {}, std::strerror(EIO)};
   for (int n = 1; n <= kMaxCopiesPerStamp; ++n) {
     std::string to = candidate(path, stamp, n);
-    if (move_no_replace(path, to)) return {true, to, {}};
+    if (move_no_replace(path, to)) {
+      // Without this the old name may come back after a power cut; the
+      // file would then be found damaged and moved aside once more.
+      fault = faults ? faults(FileStep::SyncFolder) : StepFault::None;
+      if (fault == StepFault::None) sync_folder(folder_of(path));
+      return {true, to, {}};
+    }
     if (errno != EEXIST) return {false, {}, std::strerror(errno)};
   }
   return {false, {}, "too many damaged copies with the stamp " + stamp};

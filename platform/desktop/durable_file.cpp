@@ -1,5 +1,7 @@
 #include "platform/desktop/durable_file.hpp"
 
+#include "platform/bounded_file.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +59,8 @@ bool sync_file(int fd) {
   return ::fsync(fd) == 0;
 }
 
+}  // namespace
+
 bool sync_folder(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -67,15 +71,31 @@ bool sync_folder(const std::string& dir) {
   return ok;
 }
 
-// Writes and syncs the temporary file; leaves it in place on success.
-FileResult write_temp(const std::string& tmp, const std::string& bytes,
+namespace {
+
+// Creates a temporary file of a name no other writer uses (two copies of
+// the game, or two stores, never share one) in the folder of `path`, so
+// that the rename stays on one file system.
+int open_unique_temp(const std::string& path, std::string* tmp) {
+  std::string name = path + kTempInfix + "XXXXXX";
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  // mkostemp makes the file private; a save is as readable as any file the
+  // player writes.
+  ::fchmod(fd, 0644);
+  *tmp = std::move(name);
+  return fd;
+}
+
+// Writes and syncs a fresh temporary file; leaves it in place on success.
+FileResult write_temp(const std::string& path, std::string* tmp, const std::string& bytes,
                       const FileFaultHook& faults, bool* crashed) {
   int fd = -1;
   if (!run_step(faults, FileStep::OpenTemp, crashed, [&] {
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = open_unique_temp(path, tmp);
         return fd >= 0;
       }))
-    return failed(FileStep::OpenTemp, tmp, errno);
+    return failed(FileStep::OpenTemp, path + kTempInfix + "*", errno);
   bool ok = run_step(faults, FileStep::Write, crashed, [&] { return write_all(fd, bytes); });
   FileStep step = FileStep::Write;
   if (ok) {
@@ -84,7 +104,7 @@ FileResult write_temp(const std::string& tmp, const std::string& bytes,
   }
   int err = errno;
   ::close(fd);
-  if (!ok) return failed(step, tmp, err);
+  if (!ok) return failed(step, *tmp, err);
   return {};
 }
 
@@ -117,14 +137,14 @@ bool file_exists(const std::string& path) {
 
 FileResult write_file_durably(const std::string& path, const std::string& bytes,
                               const FileFaultHook& faults) {
-  const std::string tmp = path + ".tmp";
+  std::string tmp;
   bool crashed = false;
-  FileResult r = write_temp(tmp, bytes, faults, &crashed);
+  FileResult r = write_temp(path, &tmp, bytes, faults, &crashed);
   if (r.ok && !run_step(faults, FileStep::Rename, &crashed,
                         [&] { return ::rename(tmp.c_str(), path.c_str()) == 0; }))
     r = failed(FileStep::Rename, path, errno);
   if (!r.ok) {
-    if (!crashed) ::unlink(tmp.c_str());
+    if (!crashed && !tmp.empty()) ::unlink(tmp.c_str());
     return r;
   }
   // The rename is done; a failed folder sync only means the new name may
@@ -150,26 +170,14 @@ FileResult remove_file_durably(const std::string& path, const FileFaultHook& fau
   return {};
 }
 
-FileRead read_whole_file(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return {ReadStatus::Missing, {}, {}};
-    return {ReadStatus::Failed, {}, "cannot open it: " + reason(errno)};
+FileRead read_whole_file(const std::string& path, std::size_t max_bytes) {
+  BoundedRead r = read_bounded_file(path, max_bytes);
+  switch (r.status) {
+    case BoundedStatus::Missing: return {ReadStatus::Missing, {}, {}};
+    case BoundedStatus::Read: return {ReadStatus::Read, std::move(r.bytes), {}};
+    case BoundedStatus::Failed: break;
   }
-  FileRead r{ReadStatus::Read, {}, {}};
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      r = {ReadStatus::Failed, {}, "cannot read it: " + reason(errno)};
-      break;
-    }
-    if (n == 0) break;
-    r.bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return r;
+  return {ReadStatus::Failed, {}, "it " + r.error};
 }
 
 FileResult make_folders(const std::string& dir) {

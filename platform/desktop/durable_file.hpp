@@ -6,6 +6,7 @@
 // Every step can be made to fail through a fault hook; that is how tests
 // show that a failed or interrupted write leaves the old file intact.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -28,9 +29,13 @@ struct FileResult {
   std::string error;  // what failed, with the system's reason
 };
 
-// Replaces `path` with `bytes`: writes "<path>.tmp", syncs it, renames it
-// over `path` and syncs the folder. On failure the temporary file is removed
-// and `path` is as it was.
+// What a temporary file's name adds to the path it will replace: each
+// write makes its own, "<path>.tmp-XXXXXX".
+inline constexpr const char* kTempInfix = ".tmp-";
+
+// Replaces `path` with `bytes`: writes a temporary file of its own beside it
+// ("<path>.tmp-XXXXXX"), syncs it, renames it over `path` and syncs the
+// folder. On failure the temporary file is removed and `path` is as it was.
 FileResult write_file_durably(const std::string& path, const std::string& bytes,
                               const FileFaultHook& faults = {});
 
@@ -45,10 +50,19 @@ struct FileRead {
   std::string error;
 };
 
-FileRead read_whole_file(const std::string& path);
+// A saved game is well under a kilobyte; anything near the cap is not one.
+inline constexpr std::size_t kMaxStoreFileBytes = 1024 * 1024;
+
+// Reads a regular file of at most `max_bytes`; a FIFO, a device, a folder or
+// a larger file is Failed with the reason, and the open never blocks.
+FileRead read_whole_file(const std::string& path, std::size_t max_bytes = kMaxStoreFileBytes);
 
 // Creates `dir` and any missing parents.
 FileResult make_folders(const std::string& dir);
+
+// Makes the folder's entries (a rename, a removal) durable. False with
+// errno set when it cannot.
+bool sync_folder(const std::string& dir);
 
 // The folder part of a path ("." when it has none).
 std::string folder_of(const std::string& path);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vm {
 
@@ -10,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-DecodedRecord damaged(std::string fault) { return {std::nullopt, std::move(fault)}; }
+DecodedRecord damaged(std::string fault) { return {std::nullopt, std::move(fault), json::object()}; }
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
 std::string without_exception_tag(std::string_view what) {
@@ -34,8 +36,9 @@ std::string check_envelope(const json& doc) {
   if (!doc.is_object())
     return std::string("the file holds a JSON ") + doc.type_name() + ", not an object";
   auto format = doc.find("format");
-  if (format == doc.end() || !format->is_number_integer())
-    return "the \"format\" number is missing";
+  if (format == doc.end()) return "the \"format\" number is missing";
+  if (!format->is_number_integer())
+    return "\"format\" is " + format->dump() + ", not a whole number such as " + std::to_string(kStoreFormat);
   if (*format != kStoreFormat)
     return "\"format\" is " + format->dump() + ", this version reads only " +
            std::to_string(kStoreFormat);
@@ -44,6 +47,25 @@ std::string check_envelope(const json& doc) {
   if (!data->is_object())
     return std::string("\"data\" is a ") + data->type_name() + ", not an object";
   return {};
+}
+
+// Lists and objects nested deeper than this are no record of the game's
+// (its deepest table is two lists inside "data"); the walks over a value
+// below (and the library's copy and dump) recurse, so a hostile file must
+// not get that far.
+constexpr std::size_t kMaxNesting = 32;
+
+// Without recursion: the file may nest far deeper than the stack allows.
+bool nests_deeper_than(const json& root, std::size_t limit) {
+  std::vector<std::pair<const json*, std::size_t>> todo{{&root, 0}};
+  while (!todo.empty()) {
+    auto [v, depth] = todo.back();
+    todo.pop_back();
+    if (!v->is_structured()) continue;
+    if (depth >= limit) return true;
+    for (const auto& child : *v) todo.push_back({&child, depth + 1});
+  }
+  return false;
 }
 
 // JSON text does not say whether a whole number was signed; the game sets
@@ -59,10 +81,19 @@ void as_signed(json& v) {
     for (auto& child : v) as_signed(child);
 }
 
+json members_beside_data(json& doc) {
+  json extra = json::object();
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "format" && it.key() != "data") extra[it.key()] = std::move(it.value());
+  return extra;
+}
+
 }  // namespace
 
-std::string encode_record(const json& data) {
-  json doc = {{"format", kStoreFormat}, {"data", data}};
+std::string encode_record(const json& data, const json& beside) {
+  json doc = beside.is_object() ? beside : json::object();
+  doc["format"] = kStoreFormat;
+  doc["data"] = data;
   return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
@@ -71,11 +102,13 @@ DecodedRecord decode_record(const std::string& bytes) {
   std::string fault;
   auto doc = parse(bytes, &fault);
   if (!doc) return damaged(fault);
+  if (nests_deeper_than(*doc, kMaxNesting))
+    return damaged("lists or objects nest more than " + std::to_string(kMaxNesting) + " deep");
   fault = check_envelope(*doc);
   if (!fault.empty()) return damaged(fault);
   json data = std::move((*doc)["data"]);
   as_signed(data);
-  return {std::move(data), {}};
+  return {std::move(data), {}, members_beside_data(*doc)};
 }
 
 }  // namespace vm

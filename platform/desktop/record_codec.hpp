@@ -4,8 +4,9 @@
 //   {"format": 1, "data": { "<key>": <value>, ... }}
 //
 // The envelope lets a later version change the layout and still recognise
-// (and refuse to misread) files written by this one. Unknown top-level
-// members are ignored so that such a version can add some.
+// (and refuse to misread) files written by this one. Top-level members
+// beside "format" and "data" (a later version's, or a tool's) are kept and
+// written back unchanged: a save never drops what it did not understand.
 
 #include <optional>
 #include <string>
@@ -18,11 +19,14 @@ constexpr int kStoreFormat = 1;
 
 // One line of JSON. Texts that are not valid UTF-8 are written with the
 // bad bytes replaced, since JSON cannot carry them.
-std::string encode_record(const nlohmann::json& data);
+// `beside` holds the top-level members other than "format" and "data".
+std::string encode_record(const nlohmann::json& data,
+                          const nlohmann::json& beside = nlohmann::json::object());
 
 struct DecodedRecord {
   std::optional<nlohmann::json> data;  // the keys, as an object; none when damaged
   std::string fault;                   // what is wrong, when damaged
+  nlohmann::json beside = nlohmann::json::object();  // other top-level members
 };
 
 DecodedRecord decode_record(const std::string& bytes);

@@ -22,7 +22,7 @@ class MemoryStoreProvider : public StoreProvider {
   // Puts a record on the "device" as if an earlier run had saved it.
   void seed(const std::string& name, nlohmann::json data);
   // What is on the "device" for that store; none when nothing is.
-  std::optional<nlohmann::json> on_device(const std::string& name) const;
+  std::optional<nlohmann::json> on_device(const std::string& name) const override;
   std::size_t flush_count(const std::string& name) const;
   // Makes every later flush fail, as a full disk would.
   void set_flush_fails(bool fails) { device_->flush_fails = fails; }

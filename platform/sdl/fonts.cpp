@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.hpp"
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -33,6 +35,18 @@ bool readable_file(const fs::path& p) {
 
 void set(std::string* error, std::string text) {
   if (error) *error = std::move(text);
+}
+
+// A file the player names must be a font now, not a warning at the first
+// text drawn: a wrong file is as unusable as a missing one.
+bool opens_as_font(const std::string& path, std::string* why) {
+  const bool started_here = TTF_WasInit() == 0;
+  if (started_here && TTF_Init() != 0) return true;  // cannot tell; the renderer reports it
+  TTF_Font* font = TTF_OpenFont(path.c_str(), 12);
+  if (font) TTF_CloseFont(font);
+  else *why = TTF_GetError();
+  if (started_here) TTF_Quit();
+  return font != nullptr;
 }
 
 // Looks for `name` in `root` and below. Font folders are shallow, so the walk
@@ -96,8 +110,13 @@ const std::vector<std::string>& system_font_roots() {
 std::string find_font_in(const std::string& configured, bool bold,
                          const std::vector<std::string>& roots, std::string* error) {
   if (!configured.empty()) {
-    if (readable_file(configured)) return configured;
-    set(error, "font file " + configured + ": cannot be read (missing, a folder, or no permission)");
+    if (!readable_file(configured)) {
+      set(error, "font file " + configured + ": cannot be read (missing, a folder, or no permission)");
+      return {};
+    }
+    std::string why;
+    if (opens_as_font(configured, &why)) return configured;
+    set(error, "font file " + configured + ": is not a TrueType font (" + why + ")");
     return {};
   }
   std::string found = search(bold, roots);

@@ -88,6 +88,17 @@ void InputTranslator::deactivate() {
   if (hooks_.app) hooks_.app(AppEvent::Deactivate);
 }
 
+// Deactivates even when already in the background: things may have moved
+// on since (an animation ending sets a flag), and this is the last save.
+// Once is enough, though: a phone may send both SDL_APP_TERMINATING and
+// SDL_QUIT.
+void InputTranslator::leave() {
+  if (left_) return;
+  left_ = true;
+  active_ = true;
+  deactivate();
+}
+
 void InputTranslator::window(const SDL_WindowEvent& w) {
   switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: set_window_size(w.data1, w.data2); break;
@@ -102,7 +113,7 @@ void InputTranslator::window(const SDL_WindowEvent& w) {
 bool InputTranslator::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: return true;
+    case SDL_APP_TERMINATING: leave(); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: mouse(e); break;

@@ -23,7 +23,10 @@ class InputTranslator {
   InputTranslator(const WindowHooks& hooks, float stage_w, float stage_h) : hooks_(hooks), stage_w_(stage_w), stage_h_(stage_h) {}
 
   void set_window_size(int w, int h);
-  // Hands one event on; returns true when it asks the app to end.
+  // Hands one event on; returns true when it asks the app to end. Every
+  // way out (the window closed, SDL_QUIT, which SDL also sends for SIGINT
+  // and SIGTERM, SDL_APP_TERMINATING) first deactivates the app, as going
+  // to the background does, so the game is saved before the app ends.
   bool handle(const SDL_Event& e);
   bool pointer_down() const { return owner_ != Owner::None; }
   bool active() const { return active_; }
@@ -36,6 +39,7 @@ class InputTranslator {
   void window(const SDL_WindowEvent& w);
   void activate();
   void deactivate();
+  void leave();
   void send(PointerAction a, Point p);
   Point from_window(int x, int y) const;
   Point from_touch(float x, float y) const { return {x * stage_w_, y * stage_h_}; }
@@ -47,6 +51,7 @@ class InputTranslator {
   SDL_FingerID finger_ = 0;
   Point last_{};
   bool active_ = true;
+  bool left_ = false;
 };
 
 }  // namespace vm::sdl

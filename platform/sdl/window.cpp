@@ -73,6 +73,7 @@ class Loop {
 
  private:
   bool poll();
+  static int SDLCALL watch(void* self, SDL_Event* e);
   bool run_ticks(std::int64_t elapsed_us);
   bool draw();
   void pass_warnings();
@@ -86,14 +87,29 @@ class Loop {
   TickPacer pacer_;
   bool vsync_;
   long ticks_ = 0;
+  SDL_threadID thread_ = SDL_ThreadID();
+  bool ended_by_watch_ = false;
 };
+
+// On a phone the system may suspend or end the app as soon as it has sent
+// these, before the loop reads its queue (iOS does): they are handled as
+// they are sent, when that happens on the loop's thread; the game is single
+// threaded, so from another thread they wait for the queue. Their queued
+// copies then find the work done.
+int SDLCALL Loop::watch(void* self, SDL_Event* e) {
+  auto* loop = static_cast<Loop*>(self);
+  if (SDL_ThreadID() != loop->thread_) return 0;
+  if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING)
+    if (loop->input_.handle(*e)) loop->ended_by_watch_ = true;
+  return 0;
+}
 
 bool Loop::poll() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   input_.set_window_size(w, h);
   SDL_Event e;
-  bool quit = false;
+  bool quit = ended_by_watch_;
   while (SDL_PollEvent(&e)) {
     // The window's picture may be gone: shown again, resized, restored.
     if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -138,6 +154,11 @@ bool Loop::draw() {
 }
 
 void Loop::run() {
+  SDL_AddEventWatch(&Loop::watch, this);
+  struct Unwatch {
+    Loop* loop;
+    ~Unwatch() { SDL_DelEventWatch(&Loop::watch, loop); }
+  } unwatch{this};
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {

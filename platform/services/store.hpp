@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,10 @@ class StoreProvider {
   // Where the store of that name is kept, for messages: a file's path on a
   // device with files.
   virtual std::string location(const std::string& name) const { return "store \"" + name + "\""; }
+  // What the device holds for that store right now (the last flush or
+  // clear that reached it), read from the device rather than from a store
+  // held in memory: none when it holds no record it can read.
+  virtual std::optional<nlohmann::json> on_device(const std::string& name) const = 0;
 };
 
 // Store names become file names, so only letters, digits, '_' and '-' are

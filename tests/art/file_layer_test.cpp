@@ -4,6 +4,7 @@
 #include "platform/file_layer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,6 +44,26 @@ TEST(FileLayer, ReadsWholeFilesAndSaysWhyNot) {
     EXPECT_EQ(why, c.why) << c.name;
     EXPECT_FALSE(can_open_data_file((dir / c.name).string())) << c.name;
   }
+  fs::remove_all(dir);
+}
+
+// What stands in a pack in place of a file is refused at once: a FIFO would
+// block the open for ever, /dev/zero would be read without end.
+TEST(FileLayer, RefusesWhatIsNoFileAndWhatIsTooLarge) {
+  const fs::path dir = fs::temp_directory_path() / ("vellmoor-file-layer-special-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.json");
+  std::ofstream(dir / "big.json", std::ios::binary) << std::string(4096, ' ');
+  std::string why;
+  for (const char* name : {"fifo.json", "zero.json"}) {
+    why.clear();
+    EXPECT_FALSE(read_data_file((dir / name).string(), why)) << name;
+    EXPECT_EQ(why, "not a regular file") << name;
+  }
+  EXPECT_FALSE(read_data_file((dir / "big.json").string(), why, 1024));
+  EXPECT_EQ(why, "larger than 1 KB, more than such a file can hold");
   fs::remove_all(dir);
 }
 

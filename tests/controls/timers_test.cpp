@@ -37,6 +37,17 @@ TEST_F(ControlsTest, AResumedGameShowsItsOwnNumbersFromTheStart) {
   EXPECT_EQ(text("TimeTxt"), "11");
 }
 
+TEST_F(ControlsTest, TheScoreStopsAtItsTopInsteadOfRunningOver) {
+  for (int start : {flow::kMaxScore - 8, flow::kMaxScore - 7, flow::kMaxScore - 3, flow::kMaxScore}) {
+    SCOPED_TRACE(start);
+    counters() = {start, 12};
+    start_play();
+    seconds(3);
+    EXPECT_EQ(counters().Score, flow::kMaxScore);
+    EXPECT_EQ(text("Scoretxt"), "2147483646");
+  }
+}
+
 struct Pause {
   const char* what;
   bool flow::SharedFlags::*flag;

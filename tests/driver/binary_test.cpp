@@ -1,17 +1,26 @@
 // The real program, started as a user would start it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/version.hpp"
+#include "flow/level_record.hpp"
+#include "levels/level1/level1_content.hpp"
+#include "platform/desktop/record_codec.hpp"
 
 namespace {
 
@@ -147,6 +156,46 @@ TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {
   EXPECT_NE(vellmoor({"--frobnicate"}).err.find("usage: vellmoor"), std::string::npos);
 }
 
+// What stands where a file is expected may be no file at all: a FIFO would
+// block the open for ever, /dev/zero never ends, a folder reads as nothing.
+// Each is refused at once with exit 2 and a message naming it.
+TEST_F(Binary, HostileFilesForConfigAndScriptAreRefusedAtOnce) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = (dir / "zero").string();
+  fs::create_symlink("/dev/zero", zero);
+  const std::string folder = (dir / "folder").string();
+  fs::create_directories(folder);
+  const std::string huge_number = write("huge.json", R"({"privacyPolicyUrl": 1e400})");
+  const std::string big_config = write("big.json", "{" + std::string(100 * 1024, ' ') + "}");
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const auto headless = [&](const std::string& option, const std::string& file) {
+    std::vector<std::string> args = {"--headless", "--art-only", "--art", fixture_art, option, file};
+    if (option != "--script") args.insert(args.end(), {"--screenshot", (dir / "x.png").string()});
+    return args;
+  };
+  const Case cases[] = {
+      {"config FIFO", headless("--config", fifo), fifo + ": is a FIFO, not a regular file"},
+      {"config /dev/zero", headless("--config", zero), zero + ": is a character device, not a regular file"},
+      {"config folder", headless("--config", folder), folder + ": is a folder"},
+      {"config too large", headless("--config", big_config), big_config + ": is larger than 64 KB"},
+      {"config number beyond a double", headless("--config", huge_number), huge_number + ": not valid JSON"},
+      {"script FIFO", headless("--script", fifo), "'" + fifo + "': is a FIFO, not a regular file"},
+      {"script /dev/zero", headless("--script", zero), "'" + zero + "': is a character device"},
+      {"script folder", headless("--script", folder), "'" + folder + "': is a folder"},
+      {"store folder a file", headless("--store-dir", big_config), "--store-dir " + big_config + ": not a folder"},
+  };
+  for (const Case& c : cases) {
+    Result r = vellmoor(c.args);
+    EXPECT_EQ(r.code, 2) << c.what << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.what << " -> " << r.err;
+  }
+}
+
 TEST_F(Binary, CheckArtSaysOkOrListsTheProblems) {
   Result good = vellmoor({"--check-art"});  // the game's own art
   EXPECT_EQ(good.code, 0) << good.out << good.err;
@@ -229,3 +278,96 @@ TEST_F(Binary, DocumentedExampleRunsAgainstTheDemoArt) {
 }
 
 }  // namespace
+
+namespace two_copies {
+
+// A copy of the game started in the background; killed or waited for.
+struct Running {
+  pid_t pid = -1;
+  std::string err_file;
+  int wait() {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void kill() {
+    ::kill(pid, SIGKILL);
+    wait();
+  }
+  ~Running() {
+    if (pid > 0) kill();
+  }
+};
+
+void start(Running& r, const std::vector<std::string>& args, const std::string& err_file) {
+  std::vector<char*> argv;
+  std::string binary = VM_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  r.err_file = err_file;
+  ASSERT_EQ(posix_spawn(&r.pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+}  // namespace two_copies
+
+// Two copies of the game started on one store folder: the second is told
+// the folder is in use instead of writing over the first one's saves, and
+// every read of the store file, while the first saves again and again,
+// after it is killed in the middle, and while the second then saves in its
+// place, finds one whole record of Level 1.
+TEST_F(Binary, TwoCopiesOnOneStoreFolderNeverLeaveATornSave) {
+  using two_copies::Running;
+  const std::string store_dir = (dir / "saves").string();
+  const std::string store_file = store_dir + "/Vellmoor_01.json";
+  std::string saving = "wait 4500\npress play_btn\npress next_btns\nwait 300\npress L1\nwait 2000\npress Play_level\n"
+                       "press RightBtn\n";
+  for (int i = 0; i < 400; ++i) saving += "app background\napp foreground\nwait 1000\n";
+  const std::string script = write("saving.txt", saving);
+  const std::vector<std::string> args = {"--headless", "--script", script, "--store-dir", store_dir};
+  const vm::flow::LevelFit fit = vm::flow::fit_of(vm::levels::level1_content());
+  int reads = 0, whole = 0;
+  const auto read_store = [&] {
+    if (!fs::exists(store_file)) return;
+    ++reads;
+    vm::DecodedRecord rec = vm::decode_record(read_file(store_file));
+    if (rec.data && vm::flow::decode_level_record(*rec.data, fit).game) ++whole;
+  };
+  const auto read_until = [&](const std::function<bool()>& done) {
+    for (int n = 0; n < 200000 && !done(); ++n) read_store();
+  };
+
+  Running first, second;
+  two_copies::start(first, args, (dir / "first.txt").string());
+  read_until([&] { return fs::exists(store_file); });
+  two_copies::start(second, args, (dir / "second.txt").string());
+  EXPECT_EQ(second.wait(), 2);
+  EXPECT_NE(read_file(dir / "second.txt").find("--store-dir " + store_dir + ": in use by another running copy"),
+            std::string::npos)
+      << read_file(dir / "second.txt");
+  const int before_kill = reads;
+  read_until([&] { return reads >= before_kill + 300; });
+  first.kill();  // in the middle of its saves
+  for (int i = 0; i < 50; ++i) read_store();
+
+  // The lock went with the killed copy: a new copy takes the folder.
+  two_copies::start(second, args, (dir / "second.txt").string());
+  bool ended = false;
+  read_until([&] {
+    int status = 0;
+    ended = ::waitpid(second.pid, &status, WNOHANG) == second.pid;
+    if (ended) second.pid = -1;
+    return ended;
+  });
+  ASSERT_TRUE(ended);
+  read_store();
+  EXPECT_GT(reads, 350);
+  EXPECT_EQ(whole, reads);
+}

@@ -17,7 +17,7 @@ class WithControlsAndStoreTest : public FixtureLevelTest {
   ~WithControlsAndStoreTest() override { level.reset(); }
   void make_level() {
     flow::LevelServices services{stage, flow::make_level_store(stores, fixture_content(), log),
-                                 flow::controls_factory(1, {network, sound, app}), &sound};
+                                 flow::controls_factory(1, {network, sound, app}), &sound, {}};
     level = std::make_unique<flow::Level>(fixture_content(), level_clip(), root, std::move(services));
     stage.tick();
   }

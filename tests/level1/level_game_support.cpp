@@ -36,7 +36,7 @@ Level1Test::~Level1Test() {
 }
 
 void Level1Test::create() {
-  flow::LevelServices services{stage, std::make_unique<Level1Store>(device), {}, nullptr};
+  flow::LevelServices services{stage, std::make_unique<Level1Store>(device), {}, nullptr, {}};
   level = std::make_unique<flow::Level>(levels::level1_content(), level_clip(), root, std::move(services));
   stage.tick();
 }

@@ -134,11 +134,15 @@ void FixtureZone::run_step(Clip& in, std::size_t i) {
       if (i > 0) level.EnabledFunc();
       ClipPtr spot = in.child("clickmc");
       if (!spot) return;
-      ClipPtr self = in.shared_from_this();
+      // Weak: the handler lives on a child of the clip, so a strong hold
+      // would keep both alive for ever.
+      std::weak_ptr<Clip> self = in.shared_from_this();
       spot->on(PointerKind::Press, "Z_" + std::to_string(plan.zoom) + "_CLIP_CLICK", [this, self, next](Clip& s) {
         s.off(PointerKind::Press, "Z_" + std::to_string(plan.zoom) + "_CLIP_CLICK");
-        down_clip = self;
-        self->goto_and_stop(next);
+        ClipPtr sub = self.lock();
+        if (!sub) return;
+        down_clip = sub;
+        sub->goto_and_stop(next);
       }, level.owner());
       return;
     }

@@ -28,7 +28,7 @@ class SavedLevelTest : public FixtureLevelTest {
     stores = std::make_unique<FileStoreProvider>(folder.path(), log.fn());
     const engine::LevelContent content = fixture_content();
     flow::LevelServices services{stage, flow::make_level_store(*stores, content, log.fn()),
-                                 flow::controls_factory(1, {network, sound, app}), &sound};
+                                 flow::controls_factory(1, {network, sound, app}), &sound, {}};
     level = std::make_unique<flow::Level>(content, level_clip(), root, std::move(services));
     stage.tick();
   }

@@ -44,7 +44,7 @@ TEST(LevelRecordCodec, WritesTheSeventeenKeysWithTheirTypesAndPlaceholders) {
   EXPECT_EQ(keys["COMPLETE_ARR"], json::parse(R"(["", 1, 0, 0, 0, 0])"));
   EXPECT_EQ(keys["OBJECTTAKE_ARR"], json::parse(R"(["", ["", 1], ["", 0], ["", 1]])"));
   EXPECT_EQ(keys["GME_BTNARR"],
-            json::parse(R"(["", "", ["",1,0,0,0], ["",1,1,0,0], ["",0,1,0,0], ["",0,1,0,0]])"));
+            json::parse(R"(["", "", ["",1,0,0,0], ["",1,1,0,0], ["",1,1,0,0], ["",0,1,0,0]])"));
   EXPECT_EQ(keys["ZOOM_COMPLETE_ARR"], json::parse(R"(["", ["",0], ["",0], ["",0], ["",0,0], ["",0]])"));
   EXPECT_EQ(keys["GME_STARTED"], true);
   EXPECT_EQ(keys["GME_FINKEY"], false);
@@ -133,9 +133,22 @@ std::vector<Misfit> misfits() {
        "key \"GME_BTNARR\" has 5 entries where this level has 6"},
       {"completion copy row short", [](json& k) { k["ZOOM_COMPLETE_ARR"][4].erase(2); },
        "key \"ZOOM_COMPLETE_ARR\"[4] has 2 entries where this level has 3"},
-      {"negative score", [](json& k) { k["Score"] = -7; }, "key \"Score\" is -7, not 0 to 2147483647"},
+      {"negative score", [](json& k) { k["Score"] = -7; }, "key \"Score\" is -7, not 0 to 2147483646"},
+      // The next +7 would run past the largest int.
+      {"score the counter cannot go on from", [](json& k) { k["Score"] = 2147483647; },
+       "key \"Score\" is 2147483647, not 0 to 2147483646"},
       {"score too large", [](json& k) { k["Score"] = 18446744073709551615ULL; },
        "key \"Score\" is 18446744073709551615, too large to be a count"},
+      // Well formed, but not a state this level can reach: the player would be
+      // stranded, or a zoom shot shut for a task never done.
+      {"a way out lost", [](json& k) { k["GME_BTNARR"][5][2] = 0; },
+       "key \"GME_BTNARR\"[5][2] is 0, but room \"a4\" has that way out from the start"},
+      {"a room without exits", [](json& k) { k["GME_BTNARR"][3] = json::array({"", 0, 0, 0, 0}); },
+       "key \"GME_BTNARR\"[3][1] is 0, but room \"a2\" has that way out from the start"},
+      {"zoom shot done without its item", [](json& k) { k["COMPLETE_ARR"][2] = 1; },
+       "key \"COMPLETE_ARR\"[2] is 1, but zoom shot 2 is done only once item 2 has been picked up"},
+      {"zoom shot done with half its task", [](json& k) { k["COMPLETE_ARR"][4] = 1; },
+       "key \"COMPLETE_ARR\"[4] is 1, but zoom shot 4 is done only once flag 1 is set"},
       {"countdown at 0", [](json& k) { k["TIMECNT"] = 0; }, "key \"TIMECNT\" is 0, not 1 to 480"},
       {"countdown past its start", [](json& k) { k["TIMECNT"] = 481; }, "key \"TIMECNT\" is 481, not 1 to 480"},
       {"same-count a fraction", [](json& k) { k["SameCount"] = 0.5; },

@@ -10,7 +10,8 @@ namespace vm::test {
 flow::LevelFit small_level() {
   engine::LevelState fresh;
   fresh.GME_TOTAL = 3;
-  fresh.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}};
+  // Room "a3"'s way right opens during play, as in Level 2.
+  fresh.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}};
   fresh.COMPLETE_ARR = {0, 0, 0, 0, 0, 0};
   fresh.OBJECTTAKE_ARR = {{}, {0, 0}, {0, 0}, {0, 0}};
   fresh.HIT_ID_ARR = {0, 0, 0, 0, 0, 0, 0};
@@ -18,6 +19,8 @@ flow::LevelFit small_level() {
   fresh.ZOOM_COMPLETE_ARR = {{}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 0}, {0, 0}};
   flow::LevelFit fit;
   fit.fresh = fresh;
+  fit.completion = {{}, {engine::Ref::item(1)}, {engine::Ref::item(2)}, {engine::Ref::item(3)},
+                    {engine::Ref::flag(1), engine::Ref::flag(2)}, {engine::Ref::flag(3)}};
   fit.rooms[0].first = 1, fit.rooms[0].last = 2;
   fit.rooms[1].first = fit.rooms[1].last = 3;
   fit.rooms[2].first = fit.rooms[2].last = 4;
@@ -33,7 +36,7 @@ flow::SavedGame played_game() {
   r.GME_FRAME = 3;
   r.GME_TOPCOUNT = 3;
   r.GME_ID = 4;
-  r.GME_BTNARR[4][1] = 0;
+  r.GME_BTNARR[4][1] = 1;
   r.GME_ARRAY = {3};
   r.COMPLETE_ARR[1] = 1;
   r.OBJECTTAKE_ARR[1][1] = 1;

@@ -21,16 +21,21 @@ TEST(Fonts, AConfiguredFileIsUsedOrReportedByName) {
   const std::string dir = render_test::scratch_dir("fonts_configured");
   touch(dir + "/Mine.ttf");
   std::string error;
-  EXPECT_EQ(find_font_in(dir + "/Mine.ttf", false, {}, &error), dir + "/Mine.ttf");
-  EXPECT_TRUE(error.empty());
+  const std::string real = find_font("", false, &error);
+  ASSERT_FALSE(real.empty()) << error;
+  EXPECT_EQ(find_font_in(real, false, {}, &error), real);
 
+  // A file that is not a font is refused like a missing one, not used.
   struct Case {
     std::string path;
+    std::string why;
   };
-  for (const Case& c : {Case{dir + "/Missing.ttf"}, Case{dir}}) {
+  for (const Case& c : {Case{dir + "/Missing.ttf", "cannot be read"}, Case{dir, "cannot be read"},
+                        Case{dir + "/Mine.ttf", "is not a TrueType font"}}) {
     error.clear();
     EXPECT_EQ(find_font_in(c.path, false, {dir}, &error), "");
     EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
 }
 

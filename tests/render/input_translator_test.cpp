@@ -137,7 +137,33 @@ TEST(InputTranslator, FollowsWindowResizesAndEndsOnQuit) {
   input.handle(button(SDL_MOUSEBUTTONDOWN, 100, 480));
   EXPECT_EQ(rec.log, std::vector<std::string>{"down 200,240"});
   EXPECT_TRUE(input.handle(plain(SDL_QUIT)));
-  EXPECT_TRUE(input.handle(plain(SDL_APP_TERMINATING)));
+}
+
+// Every way out saves as going to the background does (the game saves on
+// deactivation), also when the app is in the background already; and once
+// only, when a phone sends SDL_APP_TERMINATING and then SDL_QUIT.
+TEST(InputTranslator, EveryWayOutDeactivatesFirst) {
+  struct Way {
+    const char* what;
+    std::vector<SDL_Event> before;
+    Uint32 out;
+    std::vector<std::string> log;
+  };
+  const std::vector<Way> ways = {
+      {"window closed (SDL_QUIT)", {}, SDL_QUIT, {"deactivate"}},
+      {"a phone ends the app", {}, SDL_APP_TERMINATING, {"deactivate"}},
+      {"pointer held", {button(SDL_MOUSEBUTTONDOWN, 8, 8)}, SDL_QUIT, {"down 8,8", "up 8,8", "deactivate"}},
+      {"in the background already", {window(SDL_WINDOWEVENT_FOCUS_LOST)}, SDL_QUIT, {"deactivate", "deactivate"}},
+      {"terminating, then quit", {plain(SDL_APP_TERMINATING)}, SDL_QUIT, {"deactivate"}},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    Recorder rec;
+    InputTranslator input(rec.hooks, 800, 480);
+    for (const SDL_Event& e : w.before) input.handle(e);
+    EXPECT_TRUE(input.handle(plain(w.out)));
+    EXPECT_EQ(rec.log, w.log);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,39 @@ TEST(FileStore, AWriteLeavesOnlyTheRecordInTheLayoutOfItsFormat) {
   json doc = json::parse(read_bytes(provider.path_of("Vellmoor_01")));
   EXPECT_EQ(doc, json({{"format", 1}, {"data", {{"GME_FRAME", 3}}}}));
   EXPECT_EQ(test::entries_of(provider.dir()), std::vector<std::string>{"Vellmoor_01.json"});
+}
+
+// A later version or a tool may add members beside the record; this one
+// does not understand them, so it must not drop them either.
+TEST(FileStore, MembersBesideTheRecordSurviveTheNextSave) {
+  TempDir dir;
+  FileStoreProvider provider(dir.path(), {});
+  const std::string path = provider.path_of("Vellmoor_01");
+  write_bytes(path, R"({"savedBy":"vellmoor 0.9","format":1,"checksum":[1,2],"data":{"Score":7}})");
+  auto store = provider.open("Vellmoor_01");
+  ASSERT_EQ(store->size(), 1u);
+  store->set("Score", 14);
+  ASSERT_TRUE(store->flush());
+  json doc = json::parse(read_bytes(path));
+  EXPECT_EQ(doc, json({{"savedBy", "vellmoor 0.9"}, {"checksum", {1, 2}}, {"format", 1}, {"data", {{"Score", 14}}}}));
+}
+
+TEST(FileStore, OneRunningCopyAtATimeClaimsAFolder) {
+  TempDir dir;
+  auto first = std::make_unique<FileStoreProvider>(dir.path() + "/saves", nullptr);
+  ASSERT_TRUE(first->claim_folder().ok);  // made when missing
+  EXPECT_TRUE(first->claim_folder().ok);  // claiming again is no fault
+  FileStoreProvider second(dir.path() + "/saves/", nullptr);
+  FileResult refused = second.claim_folder();
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.error.find("another running copy"), std::string::npos) << refused.error;
+  first.reset();  // the first copy ends
+  EXPECT_TRUE(second.claim_folder().ok);
+
+  write_bytes(dir.file("a-file"), "x");
+  FileResult not_folder = FileStoreProvider(dir.file("a-file"), nullptr).claim_folder();
+  EXPECT_FALSE(not_folder.ok);
+  EXPECT_EQ(not_folder.error, "not a folder");
 }
 
 TEST(FileStore, ClearingAStoreNeverSavedTouchesNothingAndLogsNothing) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +41,20 @@ std::vector<Damage> damages() {
       {"a bare text", R"("hello")", "JSON string, not an object"},
       {"no envelope", R"({"Score":7})", "\"format\" number is missing"},
       {"later format", R"({"format":2,"data":{}})", "this version reads only 1"},
-      {"format as text", R"({"format":"1","data":{}})", "\"format\" number is missing"},
+      {"format as text", R"({"format":"1","data":{}})", "\"format\" is \"1\", not a whole number"},
       {"no data", R"({"format":1})", "\"data\" member is missing"},
       {"data a list", R"({"format":1,"data":[1]})", "\"data\" is a array"},
       {"binary garbage", std::string("\x00\xff\x13\x89PNG\r\n\x1a\n", 10), "not valid JSON"},
       {"bad UTF-8 in a text", "{\"format\":1,\"data\":{\"t\":\"\xc3\x28\"}}", "not valid JSON"},
       {"trailing garbage", R"({"format":1,"data":{}} x)", "not valid JSON"},
+      {"format with a fraction part", R"({"format":1.0,"data":{}})", "\"format\" is 1.0, not a whole number"},
+      {"a number beyond a double", R"({"format":1,"data":{"Score":1e400}})", "not valid JSON"},
+      // 100,000 lists inside one another: deeper than any stack can walk.
+      {"lists nested far too deep",
+       R"({"format":1,"data":{"Score":)" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+       "nest more than"},
+      {"nested just too deep for a record",
+       R"({"format":1,"data":{"Score":)" + std::string(40, '[') + std::string(40, ']') + "}}", "nest more than"},
   };
 }
 
@@ -134,6 +146,54 @@ TEST(StoreDamage, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   ASSERT_EQ(damaged_copies(dir).size(), 1u);
   EXPECT_EQ(read_bytes(dir.file(damaged_copies(dir)[0])), "garbage");
   EXPECT_EQ(*FileStoreProvider(dir.path(), {}).open(kName)->get("Score"), 7);
+}
+
+// Whatever stands in place of the file is read without blocking and without
+// limit: a FIFO would block open() for ever, /dev/zero never ends.
+TEST(StoreDamage, SpecialFilesInPlaceOfTheFileAreRefusedAtOnceAndKeptAside) {
+  struct Special {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* fault;
+  };
+  const std::vector<Special> specials = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO"},
+      {"a link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+       "is a character device"},
+      {"a file over the size cap",
+       [](const std::string& p) { write_bytes(p, std::string(kMaxStoreFileBytes + 1, ' ')); }, "larger than 1 MB"},
+  };
+  for (const auto& sp : specials) {
+    SCOPED_TRACE(sp.what);
+    TempDir dir;
+    Logged log;
+    FileStoreProvider provider(dir.path(), log.fn());
+    const std::string path = provider.path_of(kName);
+    sp.make(path);
+    auto store = provider.open(kName);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->size(), 0u);
+    EXPECT_TRUE(log.mentions(path)) << log.all();
+    EXPECT_TRUE(log.mentions(sp.fault)) << log.all();
+    EXPECT_EQ(damaged_copies(dir).size(), 1u);
+    store->set("Score", 1);
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(*FileStoreProvider(dir.path(), {}).open(kName)->get("Score"), 1);
+  }
+}
+
+// The rename that keeps a damaged file is made durable like any save.
+TEST(StoreDamage, MovingAsideSyncsTheFolder) {
+  TempDir dir;
+  FileStoreProvider provider(dir.path(), {});
+  std::vector<FileStep> steps;
+  provider.set_fault_hook([&](FileStep s) {
+    steps.push_back(s);
+    return StepFault::None;
+  });
+  write_bytes(provider.path_of(kName), "garbage");
+  ASSERT_EQ(provider.open(kName)->size(), 0u);
+  EXPECT_EQ(steps, (std::vector<FileStep>{FileStep::MoveAside, FileStep::SyncFolder}));
 }
 
 TEST(StoreDamage, AFolderInPlaceOfTheFileIsDamageToo) {

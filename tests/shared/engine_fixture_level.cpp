@@ -36,7 +36,7 @@ void FixtureLevelTest::create(engine::LevelContent content) {
     controls = c.get();
     return c;
   };
-  flow::LevelServices services{stage, std::make_unique<MemoryRecord>(device), make_controls, &sound};
+  flow::LevelServices services{stage, std::make_unique<MemoryRecord>(device), make_controls, &sound, {}};
   level = std::make_unique<flow::Level>(content, level_clip(), root, std::move(services));
   stage.tick();
 }
