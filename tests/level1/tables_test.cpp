@@ -11,7 +11,7 @@
 #include "levels/level1/level1_content.hpp"
 #include "levels/level1/level1_tables.hpp"
 #include "puzzles/catalogue.hpp"
-#include "tests/level1/null_kit_support.hpp"
+#include "tests/shared/null_kit.hpp"
 
 namespace vm::test {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A level kit that does nothing, for reading Level 1's scripts as data: the
+// A level kit that does nothing, for reading a level's scripts as data: the
 // zone builders need a kit to hand to the puzzles they make, but building
 // the tables never calls it.
 
