@@ -6,7 +6,7 @@
 #include "engine/zone_kit.hpp"
 #include "flow/root_access.hpp"
 
-namespace vm::test {
+namespace vm::levels::kit {
 
 class NullRoot : public flow::RootAccess {
  public:
@@ -63,4 +63,4 @@ class NullKit : public engine::ZoneKit {
   engine::LevelState state_;
 };
 
-}  // namespace vm::test
+}  // namespace vm::levels::kit
