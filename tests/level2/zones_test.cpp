@@ -1,4 +1,4 @@
-// Level 2's zones played on its plain pack with presses and drags: the items
+// Level 2's zones played on its art with presses and drags: the items
 // that leave the panel while their examine window shows, item 18 dropped on
 // a window frame, both tile panels, the two-stage lock, the exit door and the
 // way on to room "a4".
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "levels/level2/level2_tables.hpp"
-#include "tests/level2/wire_pack_support.hpp"
+#include "tests/level2/level2_game_support.hpp"
 
 namespace vm::test {
 namespace {
@@ -80,16 +80,21 @@ TEST_F(Level2Zones, ThePickUpInsideAWindowTakesTheWindowsItemOutWhileItShows) {
 
 // Zoom shot 13's lock opens while window frame 5 shows item 11, the lock's
 // clue: the item leaves the panel at that moment and the window still closes.
+// The last dial stands clear of the window's card, so it can be pressed
+// while the window shows.
 TEST_F(Level2Zones, ALockTakingTheShownItemLeavesItsWindowClosable) {
+  const auto solution = l2::dial_lock(13).solution;
   give(11);
   open_zoom(13);
   press(part(13, "clickmc"));
+  set_dials(13, solution);
+  press(part(13, "c1"));  // away from its target
   examine(11);
   ASSERT_EQ(label("IN_WIN_PAN"), "a5");
   press(window_part(5, "clickmc"));
   ASSERT_TRUE(rests_on("IN_WIN_PAN/in_5", "a3"));
   EXPECT_TRUE(flag(48));
-  set_dials(13, l2::dial_lock(13).solution);
+  set_dial(13, 1, solution[0]);
   ASSERT_TRUE(run_until([&] { return flag(13); }, 1000));
   EXPECT_FALSE(in_panel(11));
   EXPECT_EQ(label("IN_WIN_PAN"), "a5");
@@ -140,7 +145,7 @@ TEST_F(Level2Zones, TheFourTilesSwapOnlyWithNeighboursAndOpenOnTheirTargets) {
   go_to_room(4);
   EXPECT_EQ(label(room_path(34) + "/m34"), "a1");
   open_zoom(34);
-  drag(3, part(34, "hitMc"));  // only in the sub-zoom
+  drag(3, inner(34));  // only in the sub-zoom
   EXPECT_FALSE(flag(40));
   press(part(34, "clickmc"));
   drag(3, part(34, "hitMc"));
