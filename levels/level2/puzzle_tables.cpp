@@ -4,6 +4,8 @@
 // tile panels, the exit door and the two zones that close themselves.
 #include "levels/level2/level2_puzzles.hpp"
 
+#include "levels/kit/puzzle_forms.hpp"
+
 namespace vm::levels::level2 {
 
 namespace {
@@ -12,9 +14,7 @@ using puzzles::DialLockTable;
 using puzzles::LevelForm;
 
 // The green glow of a selected tile.
-Glow glow() {
-  return Glow{.color = 0x00FF00, .alpha = 1, .blur_x = 8, .blur_y = 8, .strength = 5, .quality = 1, .inner = false};
-}
+Glow glow() { return kit::green_glow(5, 1); }
 
 // The later form; the number of dials is the solution's.
 DialLockTable later(DialLockTable t) {
