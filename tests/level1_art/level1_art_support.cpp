@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "levels/level1/level1_content.hpp"
+#include "levels/level2/level2_content.hpp"
 #include "platform/art_loader.hpp"
 
 namespace vm::level1_art_test {
@@ -44,6 +46,26 @@ int room_of(int zoom) { return zoom <= 7 ? 1 : zoom <= 14 ? 2 : zoom <= 20 ? 3 :
 const art::Symbol& inner_symbol(int zoom) {
   const std::string m = "m" + std::to_string(zoom);
   const std::string path = "Level1Clip/Clip" + std::to_string(room_of(zoom)) + "/" + m + "/" + m + "_1";
+  const art::Symbol* s = symbol_at(game_pack(), path);
+  if (!s) {
+    ADD_FAILURE() << "no symbol at " << path;
+    std::abort();
+  }
+  return *s;
+}
+
+const std::vector<LevelArt>& drawn_levels() {
+  static const std::vector<LevelArt> all = {{1, "Level1Clip", &levels::level1_content()},
+                                            {2, "Level2Clip", &levels::level2_content()}};
+  return all;
+}
+
+void PrintTo(const LevelArt& a, std::ostream* os) { *os << "level " << a.level; }
+
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom) {
+  const std::string m = "m" + std::to_string(zoom);
+  const std::string path =
+      level.clip + "/Clip" + std::to_string(engine::room_of(*level.content, zoom)) + "/" + m + "/" + m + "_1";
   const art::Symbol* s = symbol_at(game_pack(), path);
   if (!s) {
     ADD_FAILURE() << "no symbol at " << path;

@@ -3,9 +3,11 @@
 // found by the instance-name paths the logic uses, and placements read from
 // the art.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/level_content.hpp"
 #include "platform/art.hpp"
 #include "platform/geometry.hpp"
 
@@ -27,6 +29,17 @@ Point placed_at(const art::Placement& p);
 
 // Room clip of zoom shot n (1..4).
 int room_of(int zoom);
+
+// The levels whose art these tests check, and what they need of each.
+struct LevelArt {
+  int level = 0;
+  std::string clip;  // "Level1Clip"
+  const engine::LevelContent* content = nullptr;
+};
+const std::vector<LevelArt>& drawn_levels();
+void PrintTo(const LevelArt& a, std::ostream* os);
+// The inner clip's symbol of zoom shot n of a level.
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom);
 
 std::string joined(const std::vector<std::string>& lines);
 

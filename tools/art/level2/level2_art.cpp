@@ -41,7 +41,7 @@ std::vector<Json> item_drawing(int item) {
       return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
     case 3:  // folded note
       return {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {flour, ink, 2}),
-              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), line({{-10, 12}, {4, 12}}, c, 3)};
+              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), ellipse(8, 13, 7, 7, {c, ink, 1.5f})};
     case 4:  // bottle
       return {rect(-5, -22, 10, 10, {c, ink, 2}), round_rect(-14, -12, 28, 34, 8, {c, ink, 2}),
               rect(-9, -2, 18, 12, {flour})};
