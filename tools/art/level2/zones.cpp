@@ -235,6 +235,9 @@ void add_puzzle(Symbol& in, int n, const Timeline& t) {
   if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), d->dials, t[d->panel_label]);
   if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
     const Span2 on = t[s->panel_label];
+    // Under the first dial, what stays once it is fixed: its number, set.
+    in.add_on(on.first, on.last, dial_face({9}, s->first_target, 270, 250, 44));
+    in.add_on(on.first, on.last, {text("set", 240, 276, 60, 18, {13, amber, "center", true})});
     in.add(on_frames(place(level_symbol("DialDigit"), "c1", 270, 250), on.first, on.last));
     in.add(on_frames(place(level_symbol("DialDigit"), "c2", 410, 250), on.first, on.last));
     in.add(on_frames(place(indicator_symbol(), s->first_indicator, 270, 196), on.first, on.last));
