@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "app/temp_folder.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/desktop/file_store.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {
@@ -60,7 +60,7 @@ TEST(QuitSaves, EveryWayOutOfTheWindowLoopSavesTheLevel) {
     FileStoreProvider stores(folder.path(), {});
     std::ostringstream out, err;
     const app::Config config = app::default_config();
-    app::Driver driver(level1_pack(), config, stores, app::game_registration().factory, {}, out, err);
+    app::Driver driver(game_level_pack(), config, stores, app::game_registration().factory, {}, out, err);
     ASSERT_EQ(driver.run(app::parse_script(kIntoTheLevel)), app::kExitPassed) << out.str() << err.str();
     app::FakeRun& run = driver.current();
 
@@ -74,7 +74,7 @@ TEST(QuitSaves, EveryWayOutOfTheWindowLoopSavesTheLevel) {
     hooks.layers = [&] { return run.session().layers(); };
     hooks.warn = [](const std::string&) {};
     sdl::WindowOptions opt;
-    opt.pack = &level1_pack();
+    opt.pack = &game_level_pack();
     opt.max_ticks = 300;  // ten seconds: a way out that does not end the loop fails below
     std::string error;
     ASSERT_EQ(sdl::run_window(opt, hooks, &error), 0) << error;

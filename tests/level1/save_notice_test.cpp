@@ -10,7 +10,7 @@
 #include "app/driver.hpp"
 #include "app/game_registry.hpp"
 #include "platform/fakes/memory_store.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {
@@ -27,7 +27,7 @@ struct Outcome {
 Outcome play(MemoryStoreProvider& stores, const std::string& script) {
   std::ostringstream out, err;
   const app::Config config = app::default_config();
-  app::Driver driver(level1_pack(), config, stores, app::game_registration().factory, {}, out, err);
+  app::Driver driver(game_level_pack(), config, stores, app::game_registration().factory, {}, out, err);
   const int code = driver.run(app::parse_script(script));
   return {code, out.str() + err.str()};
 }

@@ -17,7 +17,7 @@
 #include "flow/level_record.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "platform/fakes/memory_store.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(Level1SavedRecords, AreAllAcceptedByTheRecordCheck) {
   CheckedStores stores;
   std::ostringstream out, err;
   const app::Config config = app::default_config();
-  app::Driver driver(level1_pack(), config, stores, app::game_registration().factory, {}, out, err);
+  app::Driver driver(game_level_pack(), config, stores, app::game_registration().factory, {}, out, err);
   EXPECT_EQ(driver.run(script), app::kExitPassed) << out.str() << err.str();
   EXPECT_GT(stores.checked, 20);
   for (const std::string& m : stores.misfits) ADD_FAILURE() << m;

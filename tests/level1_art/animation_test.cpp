@@ -1,5 +1,6 @@
-// Every animation label of Level 1 plays a short visible animation before the
-// next wait label, and every wait label holds the clip still by itself.
+// Every animation label of each level's zones plays a short visible
+// animation before the next wait label, and every wait label holds the clip
+// still by itself.
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,26 @@
 #include <map>
 
 #include "level1_art_support.hpp"
+#include "levels/kit/null_kit.hpp"
 
 namespace vm::level1_art_test {
 namespace {
 
-// The animation labels the zone scripts play through, per zoom shot; the
-// other labels of the inner clip are wait labels.
-const std::map<int, std::vector<std::string>>& animation_labels() {
-  static const std::map<int, std::vector<std::string>> labels = {
-      {1, {"a2"}},  {2, {"a3"}},  {3, {"a2"}},  {4, {"a3"}},  {5, {"a2"}},  {6, {"a3", "a5"}}, {7, {"a3", "a5"}},
-      {8, {"a2"}},  {9, {"a2", "a4"}}, {10, {"a3"}}, {11, {"a2"}}, {12, {"a2"}}, {13, {"a3"}}, {14, {"a3"}},
-      {15, {"a2"}}, {16, {"a2"}}, {17, {"a2"}}, {18, {"a2"}}, {19, {"a2"}}, {20, {"a3"}}, {21, {}},
-      {22, {"a3"}}, {23, {"a2"}}, {24, {"a2"}}, {25, {"a3", "a5"}}};
+// The animation labels the zone scripts play through, per zoom shot (the
+// hooks that let the clip play on); the other labels of the inner clip are
+// wait labels.
+std::map<int, std::vector<std::string>> animation_labels(const LevelArt& level) {
+  levels::kit::NullKit kit;
+  std::map<int, std::vector<std::string>> labels;
+  for (const engine::ZoneTable& z : level.content->zones(kit)) {
+    auto& list = labels[z.zoom];
+    for (const engine::InnerHook& h : z.inner)
+      if (h.plays_on) list.push_back(h.label);
+  }
   return labels;
 }
+
+class LevelAnimations : public ::testing::TestWithParam<LevelArt> {};
 
 constexpr int kMinAnimationFrames = 4;
 
@@ -55,14 +62,15 @@ void expect_animates(const std::string& where, const art::Symbol& s, const std::
   EXPECT_TRUE(something_moves(s, frame, end)) << where << " " << label << " shows no movement";
 }
 
-TEST(Level1Animations, EveryAnimationLabelOfTheZonesMoves) {
-  for (const auto& [zoom, labels] : animation_labels())
-    for (const std::string& label : labels) expect_animates("zoom shot " + std::to_string(zoom), inner_symbol(zoom), label);
+TEST_P(LevelAnimations, EveryAnimationLabelOfTheZonesMoves) {
+  for (const auto& [zoom, labels] : animation_labels(GetParam()))
+    for (const std::string& label : labels)
+      expect_animates("zoom shot " + std::to_string(zoom), inner_symbol(GetParam(), zoom), label);
 }
 
-TEST(Level1Animations, EveryWaitLabelStopsTheClip) {
-  for (const auto& [zoom, anims] : animation_labels()) {
-    const art::Symbol& s = inner_symbol(zoom);
+TEST_P(LevelAnimations, EveryWaitLabelStopsTheClip) {
+  for (const auto& [zoom, anims] : animation_labels(GetParam())) {
+    const art::Symbol& s = inner_symbol(GetParam(), zoom);
     for (const auto& [frame, label] : s.labels) {
       const bool animation = std::find(anims.begin(), anims.end(), label) != anims.end();
       if (!animation) {
@@ -71,6 +79,9 @@ TEST(Level1Animations, EveryWaitLabelStopsTheClip) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, LevelAnimations, ::testing::ValuesIn(drawn_levels()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 TEST(Level1Animations, ExamineWindowsAndTheExitDoorMove) {
   for (const char* content : {"in_1", "in_2"}) {
@@ -95,6 +106,19 @@ TEST(Level1Animations, ClipsTheCodeStopsByFrameNeverPlayOnByThemselves) {
     ASSERT_TRUE(s) << path;
     for (int f = 1; f <= s->frames; ++f) EXPECT_TRUE(s->stops_at(f)) << path << " frame " << f;
   }
+}
+
+TEST(Level2Animations, ExamineWindowsThatOpenAndTheMillDoorMove) {
+  for (const char* content : {"in_2", "in_4", "in_5", "in_6"}) {
+    const art::Symbol* s = symbol_at(game_pack(), std::string("Level2Clip/IN_WIN_PAN/") + content);
+    ASSERT_TRUE(s) << content;
+    expect_animates(content, *s, "a2");
+    EXPECT_TRUE(s->stops_at(s->frame_of("a1")) && s->stops_at(s->frame_of("a3"))) << content;
+  }
+  const art::Symbol* door = symbol_at(game_pack(), "Level2Clip/Clip2/m19/m19_2/door");
+  ASSERT_TRUE(door);
+  EXPECT_GE(door->frame_of("a3") - door->frame_of("a2"), kMinAnimationFrames);
+  for (const char* wait : {"a1", "a3", "a4"}) EXPECT_TRUE(door->stops_at(door->frame_of(wait))) << wait;
 }
 
 }  // namespace

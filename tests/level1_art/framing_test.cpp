@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "level1_art_support.hpp"
+#include "levels/level1/level1_content.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/headless.hpp"
 #include "platform/stage.hpp"
@@ -172,7 +173,8 @@ class Level1Framing : public ::testing::Test {
   template <typename Fn>
   void each_window_frame(Fn fn) {
     level_->goto_and_stop("a1");
-    each_window_content_frame(*level_,
+    const int windows = static_cast<int>(levels::level1_content().GME_IN_WIN_ARR.size()) - 1;
+    each_window_content_frame(*level_, windows,
                               [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
   }
 

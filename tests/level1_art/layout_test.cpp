@@ -1,4 +1,4 @@
-// Where Level 1's controls stand: none under the advert strip at the bottom
+// Where each level's controls stand: none under the advert strip at the bottom
 // centre, none on the stage's edge, and in the close-ups none under the score
 // bar or the back button, which are drawn above the rooms and would take the
 // press.
@@ -27,9 +27,10 @@ std::string describe(const Rect& r) {
          std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h)) + ")";
 }
 
-class Level1Layout : public ::testing::Test {
+class LevelLayout : public ::testing::TestWithParam<LevelArt> {
  protected:
-  Level1Layout() : stage_(game_pack(), "Level1Clip"), level_(stage_.root()) {}
+  LevelLayout() : stage_(game_pack(), GetParam().clip), level_(stage_.root()) {}
+  const engine::LevelContent& content() const { return *GetParam().content; }
 
   ClipPtr at(const std::string& path) const {
     ClipPtr c = level_;
@@ -72,14 +73,14 @@ class Level1Layout : public ::testing::Test {
   ClipPtr level_;
 };
 
-TEST_F(Level1Layout, PlayPageAndFinalPageButtons) {
+TEST_P(LevelLayout, PlayPageAndFinalPageButtons) {
   level_->goto_and_stop("PLAYPAGE");
   for (const char* name : {"Play_level", "LOADBTN", "rateBtn"}) check_path(name);
   level_->goto_and_stop("FinalPage");
   for (const char* name : {"again_btn", "NextLevel", "rateBtn"}) check_path(name);
 }
 
-TEST_F(Level1Layout, RoomFurniture) {
+TEST_P(LevelLayout, RoomFurniture) {
   level_->goto_and_stop("a1");
   for (const char* name : {"HINT_BTN", "HOME_BTN", "RightBtn", "LeftBtn", "DownBtn", "CloseBtn", "PAN_MC/Up_Arr",
                            "PAN_MC/Down_Arr", "HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "popUp/okBtn"})
@@ -88,12 +89,12 @@ TEST_F(Level1Layout, RoomFurniture) {
   for (int k = 0; k < 4; ++k) check_path("PAN_MC/CONT_MC/nn" + std::to_string(k));
 }
 
-TEST_F(Level1Layout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
+TEST_P(LevelLayout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
   level_->goto_and_stop("a1");
   ASSERT_TRUE(at("LeftBtn") && at("RightBtn"));
   const std::vector<Rect> room_covers = {kScoreBar, at("LeftBtn")->bounds(), at("RightBtn")->bounds()};
-  for (int n = 1; n <= 25; ++n) {
-    const int room = room_of(n);
+  for (int n = 1; n <= content().zoom_count; ++n) {
+    const int room = engine::room_of(content(), n);
     level_->goto_and_stop(room + 1);
     const std::string m = "m" + std::to_string(n), path = "Clip" + std::to_string(room) + "/" + m;
     ClipPtr zoom = at(path);
@@ -104,7 +105,13 @@ TEST_F(Level1Layout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
         check(path + " closed, picture frame " + std::to_string(f), *zoom, room_covers);
       }
     } else {
-      check(path + " closed", *zoom, room_covers);
+      // Every closed state: "a1", and the done and in-between frames a zone may have.
+      const auto labels = zoom->symbol().labels;
+      for (const auto& [frame, label] : labels) {
+        if (label == "a2") continue;
+        zoom->goto_and_stop(frame);
+        check(path + " closed, " + label, *zoom, room_covers);
+      }
     }
     zoom->goto_and_stop("a2");
     ClipPtr inner = zoom->child(m + "_1");
@@ -116,15 +123,18 @@ TEST_F(Level1Layout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
   }
 }
 
-TEST_F(Level1Layout, ExamineWindowContents) {
+TEST_P(LevelLayout, ExamineWindowContents) {
   level_->goto_and_stop("a1");
-  each_window_content_frame(*level_,
+  each_window_content_frame(*level_, static_cast<int>(content().GME_IN_WIN_ARR.size()) - 1,
                             [&](const std::string& where, Clip& content) { check_controls_below(where, content); });
   ClipPtr window = at("IN_WIN_PAN");
   ASSERT_TRUE(window);
   window->goto_and_stop("empty");
   EXPECT_LE(window->bounds().w, 0) << "the empty window must leave the game pressable";
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, LevelLayout, ::testing::ValuesIn(drawn_levels()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 }  // namespace
 }  // namespace vm::level1_art_test

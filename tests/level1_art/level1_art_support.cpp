@@ -7,6 +7,7 @@
 
 #include "engine/level_content.hpp"
 #include "levels/level1/level1_content.hpp"
+#include "levels/level2/level2_content.hpp"
 #include "platform/art_loader.hpp"
 
 namespace vm::level1_art_test {
@@ -43,9 +44,18 @@ const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path) {
 
 int room_of(int zoom) { return engine::room_of(levels::level1_content(), zoom); }
 
-const art::Symbol& inner_symbol(int zoom) {
+const std::vector<LevelArt>& drawn_levels() {
+  static const std::vector<LevelArt> all = {{1, "Level1Clip", &levels::level1_content()},
+                                            {2, "Level2Clip", &levels::level2_content()}};
+  return all;
+}
+
+void PrintTo(const LevelArt& a, std::ostream* os) { *os << "level " << a.level; }
+
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom) {
   const std::string m = "m" + std::to_string(zoom);
-  const std::string path = "Level1Clip/Clip" + std::to_string(room_of(zoom)) + "/" + m + "/" + m + "_1";
+  const std::string path =
+      level.clip + "/Clip" + std::to_string(engine::room_of(*level.content, zoom)) + "/" + m + "/" + m + "_1";
   const art::Symbol* s = symbol_at(game_pack(), path);
   if (!s) {
     ADD_FAILURE() << "no symbol at " << path;
@@ -54,12 +64,14 @@ const art::Symbol& inner_symbol(int zoom) {
   return *s;
 }
 
+const art::Symbol& inner_symbol(int zoom) { return inner_symbol(drawn_levels().front(), zoom); }
+
 Point placed_at(const art::Placement& p) { return {p.keys.front().x, p.keys.front().y}; }
 
-void each_window_content_frame(Clip& level, const std::function<void(const std::string& where, Clip& content)>& fn) {
+void each_window_content_frame(Clip& level, int windows, const std::function<void(const std::string& where, Clip& content)>& fn) {
   ClipPtr window = level.child("IN_WIN_PAN");
   ASSERT_TRUE(window);
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= windows; ++k) {
     window->goto_and_stop(k);
     ClipPtr content = window->child("in_" + std::to_string(k));
     ASSERT_TRUE(content);

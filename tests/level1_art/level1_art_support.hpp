@@ -4,9 +4,11 @@
 // the art.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/level_content.hpp"
 #include "platform/art.hpp"
 #include "platform/clip.hpp"
 #include "platform/geometry.hpp"
@@ -30,10 +32,21 @@ Point placed_at(const art::Placement& p);
 // Room clip of zoom shot n (1..4).
 int room_of(int zoom);
 
+// The levels whose art these tests check, and what they need of each.
+struct LevelArt {
+  int level = 0;
+  std::string clip;  // "Level1Clip"
+  const engine::LevelContent* content = nullptr;
+};
+const std::vector<LevelArt>& drawn_levels();
+void PrintTo(const LevelArt& a, std::ostream* os);
+// The inner clip's symbol of zoom shot n of a level.
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom);
+
 std::string joined(const std::vector<std::string>& lines);
 
 // The examine window of `level` (a level clip on a room frame) showing each
-// of its three contents on each of its frames in turn; `where` names them.
-void each_window_content_frame(Clip& level, const std::function<void(const std::string& where, Clip& content)>& fn);
+// of its `windows` contents on each of its frames in turn; `where` names them.
+void each_window_content_frame(Clip& level, int windows, const std::function<void(const std::string& where, Clip& content)>& fn);
 
 }  // namespace vm::level1_art_test

@@ -14,6 +14,7 @@
 #include "app_icon.hpp"
 #include "art_json.hpp"
 #include "level1_art.hpp"
+#include "level2/level2_art.hpp"
 #include "level_art.hpp"
 
 namespace {
@@ -26,7 +27,7 @@ struct LevelDrawings {
   int number;
   bool (*write)(const std::string& dir, Book& levels);
 };
-constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art}};
+constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art}, {2, vm::artgen::write_level2_art}};
 
 bool read_levels(const std::string& path, Book& book) {
   std::ifstream in(path, std::ios::binary);

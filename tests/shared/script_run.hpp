@@ -1,5 +1,5 @@
 #pragma once
-// Runs a driver script of tests/fixtures/level1 on the game binary, headless.
+// Runs a driver script of tests/fixtures on the game binary, headless.
 
 #include <string>
 
@@ -10,7 +10,8 @@ struct ScriptOutcome {
   std::string out;  // standard output and error together
 };
 
+// `script` is a path under tests/fixtures ("level1/walkthrough.txt");
 // VM_LEVEL1_ART, when set, names the art pack to play on instead of the game's own.
-ScriptOutcome run_level1_script(const std::string& script);
+ScriptOutcome run_fixture_script(const std::string& script);
 
 }  // namespace vm::test

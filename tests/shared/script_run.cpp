@@ -1,4 +1,4 @@
-#include "tests/level1/script_run_support.hpp"
+#include "tests/shared/script_run.hpp"
 
 #include <sys/wait.h>
 
@@ -7,8 +7,8 @@
 
 namespace vm::test {
 
-ScriptOutcome run_level1_script(const std::string& script) {
-  std::string cmd = std::string(VM_BINARY) + " --headless --script '" + VM_TEST_FIXTURES + "/level1/" + script + "'";
+ScriptOutcome run_fixture_script(const std::string& script) {
+  std::string cmd = std::string(VM_BINARY) + " --headless --script '" + VM_TEST_FIXTURES + "/" + script + "'";
   if (const char* art = std::getenv("VM_LEVEL1_ART"); art && *art) cmd += std::string(" --art '") + art + "'";
   cmd += " 2>&1";
   ScriptOutcome r;
