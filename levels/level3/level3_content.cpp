@@ -1,0 +1,43 @@
+#include "levels/level3/level3_content.hpp"
+
+#include "levels/level3/level3_tables.hpp"
+
+namespace vm::levels {
+
+namespace {
+
+std::vector<engine::ZoneTable> all_zones(engine::ZoneKit& kit) {
+  std::vector<engine::ZoneTable> zones = level3::rooms12_zones(kit);
+  for (engine::ZoneTable& z : level3::rooms34_zones(kit)) zones.push_back(std::move(z));
+  return zones;
+}
+
+engine::LevelContent build() {
+  using namespace level3;
+  return {.level = kLevel,
+          .store_name = kStoreName,
+          .GME_TOTAL = level3::GME_TOTAL,
+          .flag_count = kFlags,
+          .zoom_count = kZoomShots,
+          .rooms = level3::rooms(),
+          .GME_BTNARR = level3::GME_BTNARR(),
+          .GME_LBLARR = level3::GME_LBLARR(),
+          .completion = completion_table(),
+          .COMPLETE_ARR = level3::COMPLETE_ARR(),
+          .OBJECT_PROC_ARR = level3::OBJECT_PROC_ARR(),
+          .GME_IN_WIN_ARR = level3::GME_IN_WIN_ARR(),
+          .GME_IN_WIN_OBJ_ARR = level3::GME_IN_WIN_OBJ_ARR(),
+          .loose_pickups = {},
+          .exit_flag = kExitDoneFlag,
+          .zones = all_zones,
+          .windows = window_scripts};
+}
+
+}  // namespace
+
+const engine::LevelContent& level3_content() {
+  static const engine::LevelContent content = build();
+  return content;
+}
+
+}  // namespace vm::levels

@@ -1,0 +1,68 @@
+#pragma once
+// Level 3's tables under the names its scripts and saved games use, and the
+// builders of its zone and window scripts. The level content is assembled
+// from these in level3_content.cpp; the tests and the art read them.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/level_content.hpp"
+#include "engine/zone_kit.hpp"
+#include "engine/zone_table.hpp"
+#include "puzzles/dial_lock.hpp"
+#include "puzzles/door.hpp"
+#include "puzzles/ordered_press_lock.hpp"
+#include "puzzles/self_closing.hpp"
+
+namespace vm::levels::level3 {
+
+inline constexpr int kLevel = 3;
+inline constexpr const char* kStoreName = "Vellmoor_03";
+inline constexpr int GME_TOTAL = 21;  // items md1 .. md21
+inline constexpr int kFlags = 40;
+inline constexpr int kZoomShots = 25;
+// The clip m26 of room "a4": it takes item 3 in the room view and is never
+// opened as a zoom shot.
+inline constexpr int kRoomTarget = 26;
+// Zoom shot 25 is kept shut until the room target has taken its item.
+inline constexpr int kLateZoom = 25;
+// The exit door's done flag: set as the door starts to open.
+inline constexpr int kExitDoneFlag = 10;
+
+// Navigation: rows by level-clip frame 0..5 (0 and 1 unused), columns
+// right, left, up, down after an unused column 0.
+engine::Rows GME_BTNARR();
+std::vector<std::vector<std::string>> GME_LBLARR();
+std::array<engine::RoomRange, 4> rooms();
+
+// What each zoom shot needs before it stops opening (entry 0 unused), and
+// the completion cells a new game starts with.
+std::vector<std::vector<engine::Ref>> completion_table();
+engine::Row COMPLETE_ARR();
+// Use record of each item (entry 0 unused).
+std::vector<engine::UseRecord> OBJECT_PROC_ARR();
+// Item shown by each window frame, and its collect-inside rule (entry 0 unused).
+std::vector<int> GME_IN_WIN_ARR();
+std::vector<engine::CollectRule> GME_IN_WIN_OBJ_ARR();
+
+// The puzzles of the level as the puzzle kit takes them: the dial locks of
+// zoom shots 4, 12, 13, 18 and 22 (their FINAL_ARR1), the button lock of
+// zoom shot 7 (Z7_ORDER_ARR), the two doors and the two zones that close
+// their own zoom shot.
+std::vector<puzzles::DialLockTable> dial_lock_tables();
+puzzles::DialLockTable dial_lock_table(int zoom);
+puzzles::OrderedPressTable button_lock_table();  // zoom shot 7
+puzzles::DoorTable exit_door_table();            // in zoom shot 7's room picture
+puzzles::DoorTable inner_door_table();           // in zoom shot 21's room picture
+puzzles::SelfClosingTable exit_closing_table();  // zoom shot 7 closes itself
+puzzles::SelfClosingTable door_closing_table();  // zoom shot 21 closes itself
+
+// The zone scripts of rooms "a1" + "a2" and "a3" + "a4", built against the
+// level's kit.
+std::vector<engine::ZoneTable> rooms12_zones(engine::ZoneKit& kit);
+std::vector<engine::ZoneTable> rooms34_zones(engine::ZoneKit& kit);
+// The scripts of the three examine-window frames.
+std::vector<engine::WindowTable> window_scripts(engine::ZoneKit& kit);
+
+}  // namespace vm::levels::level3

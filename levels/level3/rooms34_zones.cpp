@@ -1,0 +1,111 @@
+// Rooms "a3" and "a4": where the chain of items begins. Places to use an
+// item, two dial locks, a close-up that only has to be seen, two that only
+// offer an item, an inner door that opens in the room, and the room target
+// that takes an item in the room view and so opens zoom shot 25.
+#include <memory>
+
+#include "levels/level1/zone_patterns.hpp"
+#include "levels/level3/level3_tables.hpp"
+#include "levels/level3/zone_shapes.hpp"
+
+namespace vm::levels::level3 {
+
+using engine::InnerHook;
+using engine::Lock;
+using engine::Ref;
+using engine::ZoneKit;
+using engine::ZoneTable;
+using level1::skip_if;
+
+namespace {
+
+// Opening the close-up is the clue of zoom shot 7's buttons, every time.
+ZoneTable seen_zone() {
+  ZoneTable t = zone(19);
+  t.closed.form = engine::ClosedForm::StopOnly;
+  InnerHook seen = hook("a1");
+  seen.set_flag = 22;
+  t.inner = {seen};
+  return t;
+}
+
+// Nothing to do inside: the close-up offers its item at once.
+ZoneTable offer_zone(int zoom, int item) {
+  ZoneTable t = zone(zoom);
+  t.closed.form = engine::ClosedForm::ZoomFrame;
+  t.closed.choices = {{.when = Ref::item(item), .label = "a3"}};
+  t.done = engine::DoneState{};
+  InnerHook offered = hook("a1");
+  offered.pickups = {item};
+  t.inner = {offered};
+  return t;
+}
+
+// Kept shut from the start; once the room target has done its work the
+// closed picture shows item 21 lying there.
+ZoneTable late_zone() {
+  ZoneTable t = offer_zone(kLateZoom, 21);
+  t.closed.then = [](ZoneKit& kit, Clip& zoom) {
+    if (kit.held(21)) return;
+    if (ClipPtr pic = zoom.child("obj21_0")) pic->set_visible(kit.flag(30));
+  };
+  return t;
+}
+
+// Item 12 on the close-up; the zoom shot then closes by itself and its room
+// picture shows the inner door opening on item 18.
+ZoneTable door_zone(ZoneKit& kit) {
+  auto door = std::make_shared<puzzles::Door>(inner_door_table(), kit);
+  auto closing = std::make_shared<puzzles::SelfClosing>(door_closing_table(), kit);
+  ZoneTable t = zone(21);
+  t.closed.form = engine::ClosedForm::StopOnly;
+  t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m21_2")); };
+  InnerHook used = hook("a3");
+  used.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
+  t.inner = {level1::wait_for_item("a1", skip_if(24, "a3")), level1::animation("a2", 0), used};
+  return t;
+}
+
+// The room target m26: item 3 dropped on it in the room view plays it on;
+// the first time it comes to rest it opens zoom shot 25 and shows item 21
+// in its closed picture.
+ZoneTable room_target() {
+  InnerHook done = hook("a4");
+  done.then = [](ZoneKit& kit, Clip&) {
+    if (kit.flag(30)) return;
+    kit.set_flag(30);
+    kit.state().set_complete(kLateZoom, false);
+    if (ClipPtr zoom = kit.zone_clip(kLateZoom))
+      if (ClipPtr pic = zoom->child("obj21_0")) pic->set_visible(true);
+    const engine::RoomRange room = rooms()[3];
+    kit.ZOOM_CALL_FUN(kit.room_clip(4), room.first, room.last);
+  };
+  InnerHook settled = hook("a3");
+  settled.plays_on = true;
+  settled.lock = Lock::Off;
+  ZoneTable t = zone(kRoomTarget);
+  t.room_target = true;
+  t.inner = {level1::wait_for_item("a1", skip_if(29, "a4")), level1::animation("a2", 0),
+             settled, done};
+  return t;
+}
+
+}  // namespace
+
+std::vector<ZoneTable> rooms34_zones(ZoneKit& kit) {
+  return {item_use_zone({.zoom = 14, .main_flag = 17, .pickup = 10}),
+          item_use_zone({.zoom = 15, .main_flag = 18, .pickup = 11}),
+          item_use_zone({.zoom = 16, .main_flag = 19}),  // the clue of zoom shot 22's lock
+          item_use_zone({.zoom = 17, .main_flag = 20, .pickup = 12}),
+          dial_zone(kit, dial_lock_table(18), 13),
+          seen_zone(),
+          item_use_zone({.zoom = 20, .main_flag = 23, .pickup = 14}),
+          door_zone(kit),
+          dial_zone(kit, dial_lock_table(22), 15),
+          offer_zone(23, 16),
+          item_use_zone({.zoom = 24, .main_flag = 26, .pickup = 17}),
+          late_zone(),
+          room_target()};
+}
+
+}  // namespace vm::levels::level3
