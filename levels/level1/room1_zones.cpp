@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "levels/level1/level1_tables.hpp"
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 namespace vm::levels::level1 {
 

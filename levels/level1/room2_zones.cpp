@@ -1,7 +1,7 @@
 // Room "a2": three places to use an item, one that takes two items in turn
 // and three dial locks.
 #include "levels/level1/level1_tables.hpp"
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 namespace vm::levels::level1 {
 

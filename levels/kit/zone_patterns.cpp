@@ -1,4 +1,4 @@
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 #include <memory>
 #include <utility>
