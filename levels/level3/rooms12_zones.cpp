@@ -3,7 +3,6 @@
 // the button lock whose opening closes its zoom shot and opens the exit door.
 #include <memory>
 
-#include "levels/level1/zone_patterns.hpp"
 #include "levels/level3/level3_tables.hpp"
 #include "levels/level3/zone_shapes.hpp"
 
@@ -13,7 +12,7 @@ using engine::Lock;
 using engine::Ref;
 using engine::ZoneKit;
 using engine::ZoneTable;
-using level1::skip_if;
+using patterns::skip_if;
 
 namespace {
 
@@ -22,10 +21,10 @@ namespace {
 ZoneTable sub_zoom_use_zone() {
   ZoneTable t = zone(1);
   done_frame(t, Ref::flag(1), 1);
-  t.inner = {level1::sub_zoom_spot("a1", skip_if(1, "a4")),
-             level1::wait_for_item("a2", skip_if(1, "a4")),
-             level1::success("a3", 0),
-             level1::rest("a4", {1})};
+  t.inner = {patterns::sub_zoom_spot("a1", skip_if(1, "a4")),
+             patterns::wait_for_item("a2", skip_if(1, "a4")),
+             patterns::success("a3", 0),
+             patterns::rest("a4", {1})};
   return t;
 }
 
@@ -40,18 +39,18 @@ ZoneTable exit_zone(ZoneKit& kit) {
   // The door draws the room picture itself: closed, or open with the door in it.
   t.closed.form = engine::ClosedForm::StopOnly;
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m7_2")); };
-  engine::InnerHook woken = level1::sub_zoom_spot("a3", skip_if(8, "a6"));
+  engine::InnerHook woken = patterns::sub_zoom_spot("a3", skip_if(8, "a6"));
   woken.lock = Lock::Off;
   woken.click_label = "a4";
-  engine::InnerHook solved = level1::rest("a6", {});
+  engine::InnerHook solved = patterns::rest("a6", {});
   solved.lock = Lock::Keep;  // held until the door has opened the way to the final page
   solved.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
-  t.inner = {level1::wait_for_item("a1", skip_if(7, "a3")),
-             level1::animation("a2", 0),
+  t.inner = {patterns::wait_for_item("a1", skip_if(7, "a3")),
+             patterns::animation("a2", 0),
              woken,
-             level1::puzzle_panel("a4", skip_if(8, "a6"),
+             patterns::puzzle_panel("a4", skip_if(8, "a6"),
                                   [buttons](ZoneKit&, Clip& inner) { buttons->arm(inner.shared_from_this()); }),
-             level1::success("a5", 8),
+             patterns::success("a5", 8),
              solved};
   return t;
 }

@@ -4,7 +4,6 @@
 // that takes an item in the room view and so opens zoom shot 25.
 #include <memory>
 
-#include "levels/level1/zone_patterns.hpp"
 #include "levels/level3/level3_tables.hpp"
 #include "levels/level3/zone_shapes.hpp"
 
@@ -15,7 +14,7 @@ using engine::Lock;
 using engine::Ref;
 using engine::ZoneKit;
 using engine::ZoneTable;
-using level1::skip_if;
+using patterns::skip_if;
 
 namespace {
 
@@ -62,7 +61,7 @@ ZoneTable door_zone(ZoneKit& kit) {
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m21_2")); };
   InnerHook used = hook("a3");
   used.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
-  t.inner = {level1::wait_for_item("a1", skip_if(24, "a3")), level1::animation("a2", 0), used};
+  t.inner = {patterns::wait_for_item("a1", skip_if(24, "a3")), patterns::animation("a2", 0), used};
   return t;
 }
 
@@ -85,7 +84,7 @@ ZoneTable room_target() {
   settled.lock = Lock::Off;
   ZoneTable t = zone(kRoomTarget);
   t.room_target = true;
-  t.inner = {level1::wait_for_item("a1", skip_if(29, "a4")), level1::animation("a2", 0),
+  t.inner = {patterns::wait_for_item("a1", skip_if(29, "a4")), patterns::animation("a2", 0),
              settled, done};
   return t;
 }

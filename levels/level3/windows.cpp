@@ -1,7 +1,6 @@
 // The examine window's three frames: a box whose press opens it on item 19
 // (item 1), a case whose press shows the clue of zoom shot 4 (item 10), and a
 // card whose look is the clue of zoom shot 12 (item 21).
-#include "levels/level1/zone_patterns.hpp"
 #include "levels/level3/level3_tables.hpp"
 #include "levels/level3/zone_shapes.hpp"
 
@@ -9,7 +8,7 @@ namespace vm::levels::level3 {
 
 using engine::InnerHook;
 using engine::WindowTable;
-using level1::skip_if;
+using patterns::skip_if;
 
 namespace {
 
@@ -22,7 +21,7 @@ WindowTable opened_by_press(int frame, int flag, std::vector<int> inside) {
   closed.click_label = "a2";
   closed.click_flag = flag;
   return {.frame = frame,
-          .content = {closed, level1::animation("a2", 0), level1::rest("a3", std::move(inside))},
+          .content = {closed, patterns::animation("a2", 0), patterns::rest("a3", std::move(inside))},
           .click_name = "Z_in_" + std::to_string(frame) + "_CLIP_CLICK"};
 }
 

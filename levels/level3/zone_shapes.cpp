@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "levels/level1/zone_patterns.hpp"
 
 namespace vm::levels::level3 {
 
 using engine::Ref;
-using level1::skip_if;
+using patterns::skip_if;
 
 engine::InnerHook hook(const std::string& label) {
   engine::InnerHook h;
@@ -30,8 +29,8 @@ void done_frame(engine::ZoneTable& t, Ref when, int item) {
 engine::ZoneTable item_use_zone(const ItemUseZone& z) {
   engine::ZoneTable t = zone(z.zoom);
   done_frame(t, Ref::flag(z.main_flag), z.pickup);
-  t.inner = {level1::wait_for_item("a1", skip_if(z.main_flag, "a3")), level1::animation("a2", 0),
-             level1::rest("a3", z.pickup > 0 ? std::vector<int>{z.pickup} : std::vector<int>{})};
+  t.inner = {patterns::wait_for_item("a1", skip_if(z.main_flag, "a3")), patterns::animation("a2", 0),
+             patterns::rest("a3", z.pickup > 0 ? std::vector<int>{z.pickup} : std::vector<int>{})};
   return t;
 }
 
@@ -40,12 +39,12 @@ engine::ZoneTable dial_zone(engine::ZoneKit& kit, const puzzles::DialLockTable& 
   const int solved = table.solved_flag;
   engine::ZoneTable t = zone(table.zoom);
   done_frame(t, Ref::flag(solved), pickup);
-  engine::InnerHook opened = level1::success("a3", solved);
+  engine::InnerHook opened = patterns::success("a3", solved);
   opened.splice_item = table.success_hook_item;
-  t.inner = {level1::sub_zoom_spot("a1", skip_if(solved, "a4")),
-             level1::puzzle_panel("a2", skip_if(solved, "a4"),
+  t.inner = {patterns::sub_zoom_spot("a1", skip_if(solved, "a4")),
+             patterns::puzzle_panel("a2", skip_if(solved, "a4"),
                                   [lock](engine::ZoneKit&, Clip& inner) { lock->arm(inner.shared_from_this()); }),
-             opened, level1::rest("a4", {pickup})};
+             opened, patterns::rest("a4", {pickup})};
   return t;
 }
 

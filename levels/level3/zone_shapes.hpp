@@ -7,9 +7,13 @@
 
 #include "engine/zone_kit.hpp"
 #include "engine/zone_table.hpp"
+#include "levels/kit/zone_patterns.hpp"
 #include "puzzles/dial_lock.hpp"
 
 namespace vm::levels::level3 {
+
+// The level kit's zone patterns.
+namespace patterns = vm::levels::level1;
 
 // The hook of `label` that only stops there, to be filled in.
 engine::InnerHook hook(const std::string& label);
