@@ -16,7 +16,7 @@ OrderedPressLock::OrderedPressLock(OrderedPressTable table, PuzzleContext& ctx)
 std::string OrderedPressLock::press_name() const { return "Z" + std::to_string(table_.zoom) + "_ORDER_CLICK"; }
 
 std::string OrderedPressLock::release_name() const {
-  return table_.level == 1 ? "checkfun3" : "Z" + std::to_string(table_.zoom) + "_checkFun3";
+  return table_.release_name.empty() ? "Z" + std::to_string(table_.zoom) + "_checkFun3" : table_.release_name;
 }
 
 bool OrderedPressLock::arm(ClipPtr inner) {
@@ -54,7 +54,7 @@ bool OrderedPressLock::judged_right(int press, int button) const {
 void OrderedPressLock::press(Clip& button) {
   last_pressed_ = button.shared_from_this();
   button.goto_and_stop(2);
-  if (table_.level == 1) button.set_glow(table_.glow);
+  if (table_.pressed_glow) button.set_glow(table_.pressed_glow);
   ctx_.DisabledFunc();
   ctx_.delay(kStepMs, release_name(), guard_.wrap([this] { release(); }));
   ++click_count_;
@@ -66,8 +66,8 @@ void OrderedPressLock::press(Clip& button) {
 void OrderedPressLock::release() {
   ctx_.EnabledFunc();
   if (!last_pressed_) return;
-  if (table_.level == 1) last_pressed_->set_glow(std::nullopt);
-  if (table_.level == 2) last_pressed_->goto_and_stop(1);
+  if (table_.pressed_glow) last_pressed_->set_glow(std::nullopt);
+  if (table_.release_shows_idle) last_pressed_->goto_and_stop(1);
 }
 
 void OrderedPressLock::open() {

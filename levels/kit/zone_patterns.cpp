@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-namespace vm::levels::level1 {
+namespace vm::levels::kit {
 
 using engine::InnerHook;
 using engine::Lock;
@@ -93,4 +93,4 @@ engine::ZoneTable dial_zone(engine::ZoneKit& kit, const puzzles::DialLockTable& 
   return t;
 }
 
-}  // namespace vm::levels::level1
+}  // namespace vm::levels::kit

@@ -1,5 +1,5 @@
 #pragma once
-// The shapes Level 1's zones are made of. Most zones are one of two kinds:
+// The shapes the levels' zones are made of. Most zones are one of two kinds:
 // a place where an item is used and something is found behind it, or a
 // dial lock behind a further close-up. The rest are put together from the
 // same hooks: waits that skip ahead when their stage is done, animations
@@ -12,7 +12,7 @@
 #include "engine/zone_table.hpp"
 #include "puzzles/dial_lock.hpp"
 
-namespace vm::levels::level1 {
+namespace vm::levels::kit {
 
 using Skips = std::vector<std::pair<engine::Ref, std::string>>;
 
@@ -38,11 +38,11 @@ engine::InnerHook puzzle_panel(const std::string& label, Skips skips, engine::Ho
 // the picture of `item` (0: none) hidden once the item is held.
 engine::ClosedState room_picture(int flag, int item);
 
-// An item is used on the close-up's "a1"; the animation "a2" runs into the
-// rest "a3", which offers `pickup` (0: nothing lies there).
+// An item is used on the close-up's "a1" (its use record names the zone);
+// the animation "a2" runs into the rest "a3", which offers `pickup` (0:
+// nothing lies there).
 struct ItemUseZone {
   int zoom = 0;
-  int item = 0;       // the item whose use record names this zone
   int main_flag = 0;  // set by the use
   int pickup = 0;
   bool animation_sets_flag = false;
@@ -54,4 +54,4 @@ engine::ZoneTable item_use_zone(const ItemUseZone& z);
 // offered.
 engine::ZoneTable dial_zone(engine::ZoneKit& kit, const puzzles::DialLockTable& lock, int pickup);
 
-}  // namespace vm::levels::level1
+}  // namespace vm::levels::kit

@@ -59,7 +59,6 @@ puzzles::DialLockTable dial_lock_table(int zoom) {
 puzzles::OrderedPressTable button_lock_table() {
   const PuzzleTables& p = puzzle_tables();
   puzzles::OrderedPressTable t;
-  t.level = kLevel;
   t.zoom = 20;
   t.buttons = 2;
   t.order = p.Z20_ORDER_ARR;
@@ -70,7 +69,8 @@ puzzles::OrderedPressTable button_lock_table() {
   t.solved_flag = 24;
   t.item_used_up = 14;
   t.solved_flag_on_open = true;
-  t.glow = p.glow;
+  t.pressed_glow = p.glow;
+  t.release_name = "checkfun3";
   return t;
 }
 
@@ -92,6 +92,7 @@ puzzles::SwapTilesTable tiles_table() {
 puzzles::ArrowBallTable board_table() {
   const PuzzleTables& p = puzzle_tables();
   puzzles::ArrowBallTable t;
+  t.zoom = 7;
   t.arrows = p.Arr;
   t.spots = 6;
   t.target_spot = p.CrtArr;
@@ -122,6 +123,20 @@ puzzles::SelfClosingTable board_closing_table() {
   t.delay_ms = 70;
   t.unlock = true;
   return t;
+}
+
+const kit::LevelPuzzles& puzzles() {
+  static const kit::LevelPuzzles all = [] {
+    kit::LevelPuzzles p;
+    p.dial_locks = dial_lock_tables();
+    p.ordered_press_locks = {button_lock_table()};
+    p.swap_tiles = {tiles_table()};
+    p.arrow_balls = {board_table()};
+    p.doors = {exit_door_table()};
+    p.self_closing = {board_closing_table()};
+    return p;
+  }();
+  return all;
 }
 
 }  // namespace vm::levels::level1

@@ -8,6 +8,8 @@
 
 namespace vm::levels::level1 {
 
+using namespace kit;
+
 using engine::ZoneKit;
 using engine::ZoneTable;
 
@@ -60,11 +62,11 @@ ZoneTable board_zone(ZoneKit& kit) {
 }  // namespace
 
 std::vector<ZoneTable> room1_zones(ZoneKit& kit) {
-  return {item_use_zone({1, 1, 1, 2, true}),
+  return {item_use_zone({.zoom = 1, .main_flag = 1, .pickup = 2, .animation_sets_flag = true}),
           dial_zone(kit, dial_lock_table(2), 3),
-          item_use_zone({3, 4, 3, 5, true}),
+          item_use_zone({.zoom = 3, .main_flag = 3, .pickup = 5, .animation_sets_flag = true}),
           dial_zone(kit, dial_lock_table(4), 6),
-          item_use_zone({5, 7, 5, 8, false}),
+          item_use_zone({.zoom = 5, .main_flag = 5, .pickup = 8, .animation_sets_flag = false}),
           counter_zone(kit),
           board_zone(kit)};
 }

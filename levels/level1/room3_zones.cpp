@@ -7,6 +7,8 @@
 
 namespace vm::levels::level1 {
 
+using namespace kit;
+
 using engine::ZoneKit;
 using engine::ZoneTable;
 
@@ -30,11 +32,11 @@ ZoneTable button_zone(ZoneKit& kit) {
 }  // namespace
 
 std::vector<ZoneTable> room3_zones(ZoneKit& kit) {
-  return {item_use_zone({15, 2, 19, 0, true}),
-          item_use_zone({16, 9, 20, 11, true}),
-          item_use_zone({17, 13, 21, 0, true}),
-          item_use_zone({18, 3, 22, 12, true}),
-          item_use_zone({19, 19, 23, 17, true}),
+  return {item_use_zone({.zoom = 15, .main_flag = 19, .pickup = 0, .animation_sets_flag = true}),
+          item_use_zone({.zoom = 16, .main_flag = 20, .pickup = 11, .animation_sets_flag = true}),
+          item_use_zone({.zoom = 17, .main_flag = 21, .pickup = 0, .animation_sets_flag = true}),
+          item_use_zone({.zoom = 18, .main_flag = 22, .pickup = 12, .animation_sets_flag = true}),
+          item_use_zone({.zoom = 19, .main_flag = 23, .pickup = 17, .animation_sets_flag = true}),
           button_zone(kit)};
 }
 

@@ -8,6 +8,8 @@
 
 namespace vm::levels::level1 {
 
+using namespace kit;
+
 using engine::InnerHook;
 using engine::ZoneKit;
 using engine::ZoneTable;
@@ -67,7 +69,7 @@ std::vector<ZoneTable> room4_zones(ZoneKit& kit) {
   return {clue_zone(),
           dial_zone(kit, dial_lock_table(22), 19),
           press_zone(),
-          item_use_zone({24, 18, 28, 13, true}),
+          item_use_zone({.zoom = 24, .main_flag = 28, .pickup = 13, .animation_sets_flag = true}),
           tiles_zone(kit)};
 }
 

@@ -5,6 +5,8 @@
 
 namespace vm::levels::level1 {
 
+using namespace kit;
+
 using engine::InnerHook;
 using engine::WindowTable;
 

@@ -1,12 +1,12 @@
 #pragma once
-// A level kit that does nothing, for reading Level 1's scripts as data: the
+// A level kit that does nothing, for reading a level's scripts as data: the
 // zone builders need a kit to hand to the puzzles they make, but building
 // the tables never calls it.
 
 #include "engine/zone_kit.hpp"
 #include "flow/root_access.hpp"
 
-namespace vm::test {
+namespace vm::levels::kit {
 
 class NullRoot : public flow::RootAccess {
  public:
@@ -63,4 +63,4 @@ class NullKit : public engine::ZoneKit {
   engine::LevelState state_;
 };
 
-}  // namespace vm::test
+}  // namespace vm::levels::kit
