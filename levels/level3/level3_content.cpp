@@ -1,5 +1,6 @@
 #include "levels/level3/level3_content.hpp"
 
+#include "levels/level3/level3_puzzles.hpp"
 #include "levels/level3/level3_tables.hpp"
 
 namespace vm::levels {
@@ -10,6 +11,13 @@ std::vector<engine::ZoneTable> all_zones(engine::ZoneKit& kit) {
   std::vector<engine::ZoneTable> zones = level3::rooms12_zones(kit);
   for (engine::ZoneTable& z : level3::rooms34_zones(kit)) zones.push_back(std::move(z));
   return zones;
+}
+
+// The flag the exit door sets as it starts to open.
+int exit_flag() {
+  for (const puzzles::DoorTable& d : level3::puzzles().doors)
+    if (d.kind == puzzles::DoorKind::Exit) return d.done_flag;
+  return 0;
 }
 
 engine::LevelContent build() {
@@ -28,7 +36,7 @@ engine::LevelContent build() {
           .GME_IN_WIN_ARR = level3::GME_IN_WIN_ARR(),
           .GME_IN_WIN_OBJ_ARR = level3::GME_IN_WIN_OBJ_ARR(),
           .loose_pickups = {},
-          .exit_flag = kExitDoneFlag,
+          .exit_flag = exit_flag(),
           .zones = all_zones,
           .windows = window_scripts};
 }

@@ -10,10 +10,6 @@
 #include "engine/level_content.hpp"
 #include "engine/zone_kit.hpp"
 #include "engine/zone_table.hpp"
-#include "puzzles/dial_lock.hpp"
-#include "puzzles/door.hpp"
-#include "puzzles/ordered_press_lock.hpp"
-#include "puzzles/self_closing.hpp"
 
 namespace vm::levels::level3 {
 
@@ -27,8 +23,6 @@ inline constexpr int kZoomShots = 25;
 inline constexpr int kRoomTarget = 26;
 // Zoom shot 25 is kept shut until the room target has taken its item.
 inline constexpr int kLateZoom = 25;
-// The exit door's done flag: set as the door starts to open.
-inline constexpr int kExitDoneFlag = 10;
 
 // Navigation: rows by level-clip frame 0..5 (0 and 1 unused), columns
 // right, left, up, down after an unused column 0.
@@ -45,18 +39,6 @@ std::vector<engine::UseRecord> OBJECT_PROC_ARR();
 // Item shown by each window frame, and its collect-inside rule (entry 0 unused).
 std::vector<int> GME_IN_WIN_ARR();
 std::vector<engine::CollectRule> GME_IN_WIN_OBJ_ARR();
-
-// The puzzles of the level as the puzzle kit takes them: the dial locks of
-// zoom shots 4, 12, 13, 18 and 22 (their FINAL_ARR1), the button lock of
-// zoom shot 7 (Z7_ORDER_ARR), the two doors and the two zones that close
-// their own zoom shot.
-std::vector<puzzles::DialLockTable> dial_lock_tables();
-puzzles::DialLockTable dial_lock_table(int zoom);
-puzzles::OrderedPressTable button_lock_table();  // zoom shot 7
-puzzles::DoorTable exit_door_table();            // in zoom shot 7's room picture
-puzzles::DoorTable inner_door_table();           // in zoom shot 21's room picture
-puzzles::SelfClosingTable exit_closing_table();  // zoom shot 7 closes itself
-puzzles::SelfClosingTable door_closing_table();  // zoom shot 21 closes itself
 
 // The zone scripts of rooms "a1" + "a2" and "a3" + "a4", built against the
 // level's kit.

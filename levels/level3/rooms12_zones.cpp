@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "levels/level3/level3_tables.hpp"
-#include "levels/level3/zone_shapes.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_zones.hpp"
 
 namespace vm::levels::level3 {
 
@@ -12,7 +13,7 @@ using engine::Lock;
 using engine::Ref;
 using engine::ZoneKit;
 using engine::ZoneTable;
-using patterns::skip_if;
+using namespace kit;
 
 namespace {
 
@@ -20,11 +21,11 @@ namespace {
 // lies behind it.
 ZoneTable sub_zoom_use_zone() {
   ZoneTable t = zone(1);
-  done_frame(t, Ref::flag(1), 1);
-  t.inner = {patterns::sub_zoom_spot("a1", skip_if(1, "a4")),
-             patterns::wait_for_item("a2", skip_if(1, "a4")),
-             patterns::success("a3", 0),
-             patterns::rest("a4", {1})};
+  kit::done_frame(t, Ref::flag(1), 1);
+  t.inner = {sub_zoom_spot("a1", skip_if(1, "a4")),
+             wait_for_item("a2", skip_if(1, "a4")),
+             success("a3", 0),
+             rest("a4", {1})};
   return t;
 }
 
@@ -32,25 +33,25 @@ ZoneTable sub_zoom_use_zone() {
 // Pressed in their order (once zoom shot 19 has been seen), they close the
 // zoom shot by itself, and its room picture shows the exit door opening.
 ZoneTable exit_zone(ZoneKit& kit) {
-  auto buttons = std::make_shared<puzzles::OrderedPressLock>(button_lock_table(), kit);
-  auto door = std::make_shared<puzzles::Door>(exit_door_table(), kit);
-  auto closing = std::make_shared<puzzles::SelfClosing>(exit_closing_table(), kit);
+  auto buttons = std::make_shared<puzzles::OrderedPressLock>(puzzles().ordered_press_locks.at(0), kit);
+  auto door = std::make_shared<puzzles::Door>(*kit::by_zoom(puzzles().doors, 7), kit);
+  auto closing = std::make_shared<puzzles::SelfClosing>(*kit::by_zoom(puzzles().self_closing, 7), kit);
   ZoneTable t = zone(7);
   // The door draws the room picture itself: closed, or open with the door in it.
   t.closed.form = engine::ClosedForm::StopOnly;
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m7_2")); };
-  engine::InnerHook woken = patterns::sub_zoom_spot("a3", skip_if(8, "a6"));
+  engine::InnerHook woken = sub_zoom_spot("a3", skip_if(8, "a6"));
   woken.lock = Lock::Off;
   woken.click_label = "a4";
-  engine::InnerHook solved = patterns::rest("a6", {});
+  engine::InnerHook solved = rest("a6", {});
   solved.lock = Lock::Keep;  // held until the door has opened the way to the final page
   solved.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
-  t.inner = {patterns::wait_for_item("a1", skip_if(7, "a3")),
-             patterns::animation("a2", 0),
+  t.inner = {wait_for_item("a1", skip_if(7, "a3")),
+             animation("a2", 0),
              woken,
-             patterns::puzzle_panel("a4", skip_if(8, "a6"),
+             puzzle_panel("a4", skip_if(8, "a6"),
                                   [buttons](ZoneKit&, Clip& inner) { buttons->arm(inner.shared_from_this()); }),
-             patterns::success("a5", 8),
+             success("a5", 8),
              solved};
   return t;
 }
@@ -59,18 +60,18 @@ ZoneTable exit_zone(ZoneKit& kit) {
 
 std::vector<ZoneTable> rooms12_zones(ZoneKit& kit) {
   return {sub_zoom_use_zone(),
-          item_use_zone({.zoom = 2, .main_flag = 2, .pickup = 2}),
-          item_use_zone({.zoom = 3, .main_flag = 3, .pickup = 3}),
-          dial_zone(kit, dial_lock_table(4), 20),
-          item_use_zone({.zoom = 5, .main_flag = 5, .pickup = 4}),
-          item_use_zone({.zoom = 6, .main_flag = 6}),  // the clue of zoom shot 13's lock
+          item_use(2, 2, 2),
+          item_use(3, 3, 3),
+          dial_zone(kit, dials(4), 20),
+          item_use(5, 5, 4),
+          item_use(6, 6, 0),  // the clue of zoom shot 13's lock
           exit_zone(kit),
-          item_use_zone({.zoom = 8, .main_flag = 11, .pickup = 5}),
-          item_use_zone({.zoom = 9, .main_flag = 12}),  // the clue of zoom shot 18's lock
-          item_use_zone({.zoom = 10, .main_flag = 13, .pickup = 6}),
-          item_use_zone({.zoom = 11, .main_flag = 14, .pickup = 7}),
-          dial_zone(kit, dial_lock_table(12), 8),
-          dial_zone(kit, dial_lock_table(13), 9)};
+          item_use(8, 11, 5),
+          item_use(9, 12, 0),  // the clue of zoom shot 18's lock
+          item_use(10, 13, 6),
+          item_use(11, 14, 7),
+          dial_zone(kit, dials(12), 8),
+          dial_zone(kit, dials(13), 9)};
 }
 
 }  // namespace vm::levels::level3

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "levels/level3/level3_tables.hpp"
-#include "levels/level3/zone_shapes.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_zones.hpp"
 
 namespace vm::levels::level3 {
 
@@ -14,7 +15,7 @@ using engine::Lock;
 using engine::Ref;
 using engine::ZoneKit;
 using engine::ZoneTable;
-using patterns::skip_if;
+using namespace kit;
 
 namespace {
 
@@ -54,14 +55,14 @@ ZoneTable late_zone() {
 // Item 12 on the close-up; the zoom shot then closes by itself and its room
 // picture shows the inner door opening on item 18.
 ZoneTable door_zone(ZoneKit& kit) {
-  auto door = std::make_shared<puzzles::Door>(inner_door_table(), kit);
-  auto closing = std::make_shared<puzzles::SelfClosing>(door_closing_table(), kit);
+  auto door = std::make_shared<puzzles::Door>(*kit::by_zoom(puzzles().doors, 21), kit);
+  auto closing = std::make_shared<puzzles::SelfClosing>(*kit::by_zoom(puzzles().self_closing, 21), kit);
   ZoneTable t = zone(21);
   t.closed.form = engine::ClosedForm::StopOnly;
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m21_2")); };
   InnerHook used = hook("a3");
   used.then = [closing](ZoneKit&, Clip& inner) { closing->run(inner.shared_from_this()); };
-  t.inner = {patterns::wait_for_item("a1", skip_if(24, "a3")), patterns::animation("a2", 0), used};
+  t.inner = {wait_for_item("a1", skip_if(24, "a3")), animation("a2", 0), used};
   return t;
 }
 
@@ -84,7 +85,7 @@ ZoneTable room_target() {
   settled.lock = Lock::Off;
   ZoneTable t = zone(kRoomTarget);
   t.room_target = true;
-  t.inner = {patterns::wait_for_item("a1", skip_if(29, "a4")), patterns::animation("a2", 0),
+  t.inner = {wait_for_item("a1", skip_if(29, "a4")), animation("a2", 0),
              settled, done};
   return t;
 }
@@ -92,17 +93,17 @@ ZoneTable room_target() {
 }  // namespace
 
 std::vector<ZoneTable> rooms34_zones(ZoneKit& kit) {
-  return {item_use_zone({.zoom = 14, .main_flag = 17, .pickup = 10}),
-          item_use_zone({.zoom = 15, .main_flag = 18, .pickup = 11}),
-          item_use_zone({.zoom = 16, .main_flag = 19}),  // the clue of zoom shot 22's lock
-          item_use_zone({.zoom = 17, .main_flag = 20, .pickup = 12}),
-          dial_zone(kit, dial_lock_table(18), 13),
+  return {item_use(14, 17, 10),
+          item_use(15, 18, 11),
+          item_use(16, 19, 0),  // the clue of zoom shot 22's lock
+          item_use(17, 20, 12),
+          dial_zone(kit, dials(18), 13),
           seen_zone(),
-          item_use_zone({.zoom = 20, .main_flag = 23, .pickup = 14}),
+          item_use(20, 23, 14),
           door_zone(kit),
-          dial_zone(kit, dial_lock_table(22), 15),
+          dial_zone(kit, dials(22), 15),
           offer_zone(23, 16),
-          item_use_zone({.zoom = 24, .main_flag = 26, .pickup = 17}),
+          item_use(24, 26, 17),
           late_zone(),
           room_target()};
 }

@@ -1,7 +1,5 @@
 // Level 3's constant tables: rooms and navigation, completion conditions,
 // use records, examine-window frames and the puzzles' tables.
-#include <algorithm>
-
 #include "levels/level3/level3_tables.hpp"
 
 namespace vm::levels::level3 {
@@ -90,65 +88,6 @@ std::vector<engine::CollectRule> GME_IN_WIN_OBJ_ARR() {
   return {{},
           {.kinds = {0}, .refs = {19}},  // item 1 leaves once item 19 is taken out of it
           never, never};
-}
-
-namespace {
-
-// A panel behind the sub-zoom "a2", opening into "a3", resting on "a4";
-// each dial steps through its own frames.
-puzzles::DialLockTable sub_zoom_dials(puzzles::DialLockTable t) {
-  t.form = puzzles::LevelForm::Later;
-  t.dials = static_cast<int>(t.solution.size());
-  return t;
-}
-
-}  // namespace
-
-std::vector<puzzles::DialLockTable> dial_lock_tables() {
-  return {sub_zoom_dials({.zoom = 4, .solution = {5, 10, 3, 4}, .gate_flag = 32, .solved_flag = 4,
-                          .success_hook_item = 10}),
-          sub_zoom_dials({.zoom = 12, .solution = {8, 4, 6, 9}, .gate_flag = 33, .solved_flag = 15,
-                          .success_hook_item = 21}),
-          sub_zoom_dials({.zoom = 13, .solution = {7, 3, 6}, .gate_flag = 6, .solved_flag = 16}),
-          sub_zoom_dials({.zoom = 18, .solution = {4, 3, 5, 6}, .gate_flag = 12, .solved_flag = 21}),
-          sub_zoom_dials({.zoom = 22, .solution = {4, 8, 7, 12}, .gate_flag = 19, .solved_flag = 25})};
-}
-
-puzzles::DialLockTable dial_lock_table(int zoom) {
-  const auto all = dial_lock_tables();
-  auto it = std::find_if(all.begin(), all.end(), [zoom](const auto& t) { return t.zoom == zoom; });
-  return it == all.end() ? puzzles::DialLockTable{} : *it;
-}
-
-puzzles::OrderedPressTable button_lock_table() {
-  return {.level = kLevel,
-          .zoom = 7,
-          .buttons = 9,
-          .order = {1, 5, 2, 6},  // Z7_ORDER_ARR
-          .gate_flag = 22,
-          .panel_label = "a4",
-          .success_label = "a5",
-          .solved_label = "a6",
-          .solved_flag = 8,
-          .glow = {}};
-}
-
-puzzles::DoorTable exit_door_table() {
-  return {.zoom = 7, .door = "door", .kind = puzzles::DoorKind::Exit, .trigger_flag = 9,
-          .done_flag = kExitDoneFlag, .done_label = "a4"};
-}
-
-puzzles::DoorTable inner_door_table() {
-  return {.zoom = 21, .door = "door1", .kind = puzzles::DoorKind::Inner, .trigger_flag = 27, .done_flag = 28,
-          .done_label = "a4", .pickup_item = 18};
-}
-
-puzzles::SelfClosingTable exit_closing_table() {
-  return {.zoom = 7, .final_label = "a6", .one_shot_flag = 9, .delay_ms = 120};
-}
-
-puzzles::SelfClosingTable door_closing_table() {
-  return {.zoom = 21, .final_label = "a3", .one_shot_flag = 27, .delay_ms = 120};
 }
 
 }  // namespace vm::levels::level3

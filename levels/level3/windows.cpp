@@ -2,13 +2,14 @@
 // (item 1), a case whose press shows the clue of zoom shot 4 (item 10), and a
 // card whose look is the clue of zoom shot 12 (item 21).
 #include "levels/level3/level3_tables.hpp"
-#include "levels/level3/zone_shapes.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_zones.hpp"
 
 namespace vm::levels::level3 {
 
 using engine::InnerHook;
 using engine::WindowTable;
-using patterns::skip_if;
+using namespace kit;
 
 namespace {
 
@@ -21,7 +22,7 @@ WindowTable opened_by_press(int frame, int flag, std::vector<int> inside) {
   closed.click_label = "a2";
   closed.click_flag = flag;
   return {.frame = frame,
-          .content = {closed, patterns::animation("a2", 0), patterns::rest("a3", std::move(inside))},
+          .content = {closed, animation("a2", 0), rest("a3", std::move(inside))},
           .click_name = "Z_in_" + std::to_string(frame) + "_CLIP_CLICK"};
 }
 

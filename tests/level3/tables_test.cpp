@@ -10,18 +10,20 @@
 #include "engine/level_content.hpp"
 #include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_tables.hpp"
-#include "tests/level1/null_kit_support.hpp"
+#include "levels/kit/null_kit.hpp"
+#include "levels/level3/level3_puzzles.hpp"
 
 namespace vm::test {
 namespace {
 
 namespace l3 = levels::level3;
+namespace kit = levels::kit;
 using engine::Ref;
 
 class Level3Tables : public ::testing::Test {
  protected:
   const engine::LevelContent& content = levels::level3_content();
-  NullKit kit;
+  levels::kit::NullKit kit;
   std::vector<engine::ZoneTable> zones = content.zones(kit);
   std::vector<engine::WindowTable> windows = content.windows(kit);
 
@@ -41,7 +43,7 @@ class Level3Tables : public ::testing::Test {
     for (const auto& w : windows)
       for (const auto& h : w.content)
         for (int item : h.pickups) out.insert({item, "window " + std::to_string(w.frame) + "/" + h.label});
-    out.insert({l3::inner_door_table().pickup_item, "door1"});
+    out.insert({kit::by_zoom(l3::puzzles().doors, 21)->pickup_item, "door1"});
     return out;
   }
 };
@@ -131,10 +133,11 @@ TEST_F(Level3Tables, EveryFlagHasASetter) {
     for (const auto& h : w.content) set.insert({h.set_flag, h.click_flag});
   for (const auto& u : content.OBJECT_PROC_ARR)
     for (const auto& t : u.targets) set.insert(t.flag);
-  for (const auto& t : l3::dial_lock_tables()) set.insert(t.solved_flag);
-  set.insert(l3::button_lock_table().solved_flag);
-  for (const auto& d : {l3::exit_door_table(), l3::inner_door_table()}) set.insert(d.done_flag);
-  for (const auto& c : {l3::exit_closing_table(), l3::door_closing_table()}) set.insert(c.one_shot_flag);
+  const levels::kit::LevelPuzzles& p = l3::puzzles();
+  for (const auto& t : p.dial_locks) set.insert(t.solved_flag);
+  for (const auto& t : p.ordered_press_locks) set.insert(t.solved_flag);
+  for (const auto& d : p.doors) set.insert(d.done_flag);
+  for (const auto& c : p.self_closing) set.insert(c.one_shot_flag);
   set.erase(0);
   std::set<int> want;
   for (int f = 1; f <= 33; ++f) want.insert(f);
