@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "items.hpp"
+#include "item_kit.hpp"
 #include "palette.hpp"
 #include "zone_kit.hpp"
 

@@ -1,5 +1,6 @@
+#include "level_art.hpp"
 #include "palette.hpp"
-#include "rooms.hpp"
+#include "room_kit.hpp"
 #include "zone_kit.hpp"
 
 namespace vm::artgen {
@@ -20,7 +21,7 @@ void add_room_clip(Book& book, int room, std::vector<Json> background, int first
   Symbol s;
   s.add(std::move(background));
   for (int n = first; n <= last; ++n) s.add(place(zoom_symbol(n), m_name(n), 0, 0));
-  book.add("L1Room" + std::to_string(room), s);
+  book.add(level_symbol("Room" + std::to_string(room)), s);
 }
 
 }  // namespace vm::artgen

@@ -1,20 +1,16 @@
 #include "zone_kit.hpp"
 
 #include <cmath>
-#include <set>
+#include <map>
 
+#include "level_art.hpp"
 #include "palette.hpp"
 
 namespace vm::artgen {
 namespace {
 
-// Spot and area symbols are shared by every file the generator writes: each
-// is made once, in the first file that needs it.
-bool first_use(const std::string& name) {
-  static std::set<std::string> made;
-  return made.insert(name).second;
-}
-
+// Spot and area symbols are shared by every file of a level: each is made
+// once, in the first file that needs it.
 std::string size_tag(float w, float h) {
   return std::to_string(std::lround(w)) + "x" + std::to_string(std::lround(h));
 }
@@ -31,9 +27,9 @@ Shapes corner_marks(float w, float h) {
 
 }  // namespace
 
-std::string zoom_symbol(int n) { return "L1Zoom" + std::to_string(n); }
-std::string inner_symbol(int n) { return "L1Inner" + std::to_string(n); }
-std::string picture_symbol(int n) { return "L1Pic" + std::to_string(n); }
+std::string zoom_symbol(int n) { return level_symbol("Zoom" + std::to_string(n)); }
+std::string inner_symbol(int n) { return level_symbol("Inner" + std::to_string(n)); }
+std::string picture_symbol(int n) { return level_symbol("Pic" + std::to_string(n)); }
 std::string m_name(int n) { return "m" + std::to_string(n); }
 std::string inner_name(int n) { return m_name(n) + "_1"; }
 std::string picture_name(int n) { return m_name(n) + "_2"; }
@@ -62,15 +58,15 @@ Shapes subzoom_frame(const std::string& title) {
 Json hint_line(Book& book, const std::string& s, float y) {
   // Roughly the width the line takes at 15 units, for its backing strip.
   const float w = std::min(600.0f, 8.2f * fl(static_cast<int>(s.size())) + 28);
-  static int count = 0;
-  const std::string name = "L1Hint" + std::to_string(++count);
+  static std::map<int, int> count;  // by level
+  const std::string name = level_symbol("Hint" + std::to_string(++count[current_level()]));
   book.add(name, Symbol().add_all({round_rect(340 - w / 2, 0, w, 26, 8, {"#0a141bcc"}),
                                text(s, 40, 0, 600, 26, {15, pal::mist, "center"})}));
   return place(name, "", 0, y);
 }
 
 Json click_spot(Book& book, float x, float y, float w, float h) {
-  const std::string name = "L1Spot" + size_tag(w, h);
+  const std::string name = level_symbol("Spot" + size_tag(w, h));
   if (first_use(name)) {
     Symbol s;
     s.add(rect(0, 0, w, h, {"#e9c46a14"}));
@@ -81,7 +77,7 @@ Json click_spot(Book& book, float x, float y, float w, float h) {
 }
 
 Json drop_area(Book& book, float x, float y, float w, float h) {
-  const std::string name = "L1Area" + size_tag(w, h);
+  const std::string name = level_symbol("Area" + size_tag(w, h));
   if (first_use(name)) book.add(name, Symbol().add(hit_area(0, 0, w, h)));
   return place(name, "hitMc", x, y);
 }

@@ -4,6 +4,9 @@
 
 #include "items.hpp"
 
+#include <iterator>
+
+#include "levels/level1/level1_tables.hpp"
 #include "palette.hpp"
 
 namespace vm::artgen {
@@ -166,55 +169,16 @@ Shapes fuse() {
 
 using Drawer = Shapes (*)();
 
-const Drawer kDrawers[kItemCount] = {brass_key,   candle,      oil_can,    crowbar,     folded_note,
-                                     screwdriver, matchbox,    locket,     gear,        crank_handle,
-                                     star_token,  fishing_net, magnifier,  casket,      silver_key,
-                                     brass_knob,  glass_pane,  watering_can, gold_coin, fuse};
+const Drawer kDrawers[] = {brass_key,   candle,      oil_can,    crowbar,     folded_note,
+                           screwdriver, matchbox,    locket,     gear,        crank_handle,
+                           star_token,  fishing_net, magnifier,  casket,      silver_key,
+                           brass_knob,  glass_pane,  watering_can, gold_coin, fuse};
+static_assert(std::size(kDrawers) == levels::level1::GME_TOTAL, "one drawing per item of the level");
+
+std::vector<Json> item_drawing(int item) { return kDrawers[item - 1](); }
 
 }  // namespace
 
-const char* const kItemNames[kItemCount] = {
-    "brass key", "candle",        "oil can",    "crowbar",      "folded note",
-    "screwdriver", "matchbox",    "locket",     "gear wheel",   "crank handle",
-    "star token", "fishing net",  "magnifying glass", "small casket", "silver key",
-    "brass knob", "glass pane",   "watering can", "gold coin",  "fuse"};
-
-std::string icon_symbol(int item) { return "L1Icon" + std::to_string(item); }
-std::string pickup_symbol(int item) { return "L1Pick" + std::to_string(item); }
-
-std::vector<Json> item_shapes(int item) {
-  std::vector<Json> s = {hit_area(-30, -30, 60, 60)};
-  for (auto& shape : kDrawers[item - 1]()) s.push_back(std::move(shape));
-  return s;
-}
-
-Json pickup(int item, float x, float y, float scale) {
-  return place(pickup_symbol(item), "obj" + std::to_string(item) + "_0", x, y, scale);
-}
-
-Json room_item(int item, float x, float y, float scale) {
-  return place(icon_symbol(item), "obj" + std::to_string(item) + "_0", x, y, scale);
-}
-
-void add_items(Book& book) {
-  for (int i = 1; i <= kItemCount; ++i) {
-    book.add(icon_symbol(i), Symbol().add(item_shapes(i)));
-    // A pick-up lies on a soft light so the eye finds it; the light goes
-    // with the item when it is taken.
-    Symbol pick;
-    pick.add(ellipse(0, 4, 38, 30, {"#e9c46a22"}));
-    pick.add(ellipse(0, 4, 30, 22, {"#e9c46a33"}));
-    pick.add(place(icon_symbol(i), "", 0, 0));
-    book.add(pickup_symbol(i), pick);
-  }
-  // The drag proxy shows item i on frame i and never plays by itself.
-  Symbol proxy(kItemCount);
-  for (int i = 1; i <= kItemCount; ++i) {
-    proxy.add(on_frame(ellipse(3, 5, 30, 30, {"#0a141b55"}), i));
-    proxy.add(on_frame(place(icon_symbol(i), "", 0, 0, 1.1f), i));
-  }
-  proxy.stop_every_frame();
-  book.add("L1Proxy", proxy);
-}
+void add_items(Book& book) { add_item_symbols(book, levels::level1::GME_TOTAL, item_drawing); }
 
 }  // namespace vm::artgen

@@ -115,7 +115,7 @@ void add_room1(Book& b) {
   bg.push_back(rect(548, 348, 8, 56, {pal::wood_dark}));
   bg.push_back(rect(614, 348, 8, 56, {pal::wood_dark}));
   bg.push_back(ellipse(350, 420, 150, 26, {"#5b2e2e88"}));
-  add_room_clip(b, 1, std::move(bg), 1, 7);
+  add_level1_room_clip(b, 1, std::move(bg));
 }
 
 }  // namespace vm::artgen

@@ -164,7 +164,7 @@ void add_room2(Book& b) {
   zone14(b);
   std::vector<Json> bg = room_shell("#2a3b3f", "#3b2e22", "Study");
   bg.push_back(rect(0, 0, 680, 20, {"#00000033"}));
-  add_room_clip(b, 2, std::move(bg), 8, 14);
+  add_level1_room_clip(b, 2, std::move(bg));
 }
 
 }  // namespace vm::artgen

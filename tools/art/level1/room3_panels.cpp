@@ -127,7 +127,7 @@ void add_room3(Book& b) {
     bg.push_back(rect(x, 40, 40, 50, {kSkies[i], pal::amber_dim, 2}));
     bg.push_back(polygon({{x + 2, 88}, {x + 2, 72}, {x + 20, 64}, {x + 38, 74}, {x + 38, 88}}, {pal::moss_dark}));
   }
-  add_room_clip(b, 3, std::move(bg), 15, 20);
+  add_level1_room_clip(b, 3, std::move(bg));
 }
 
 }  // namespace vm::artgen

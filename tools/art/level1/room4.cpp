@@ -172,7 +172,7 @@ void add_room4(Book& b) {
   bg.push_back(rect(515, 340, 110, 8, {pal::wood_light, pal::wood_dark, 2}));
   bg.push_back(rect(522, 348, 8, 54, {pal::wood_dark}));
   bg.push_back(rect(610, 348, 8, 54, {pal::wood_dark}));
-  add_room_clip(b, 4, std::move(bg), 21, 25);
+  add_level1_room_clip(b, 4, std::move(bg));
 }
 
 }  // namespace vm::artgen
