@@ -7,7 +7,7 @@
 
 #include "levels/level1/level1_content.hpp"
 #include "levels/level1/level1_tables.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {

@@ -4,7 +4,7 @@
 // zoom shot and opens the exit door, and zoom shot 21 is a clue by sight.
 #include <gtest/gtest.h>
 
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/level1/level_game_support.hpp"
+#include "tests/shared/level_game.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,44 +22,44 @@ const art::Pack& level1_pack() {
   return pack;
 }
 
-Level1Test::Level1Test()
-    : stage(level1_pack(), "Level1Clip"), advert(stage.make_clip("AdvertClip")), root(stage, advert) {
+LevelGameTest::LevelGameTest(const art::Pack& pack, const std::string& clip, const engine::LevelContent& content)
+    : level_content(content), stage(pack, clip), advert(stage.make_clip("AdvertClip")), root(stage, advert, content.level) {
   stage.set_warn([this](const std::string& m) { warnings.push_back(m); });
   stage.set_trace([this](std::int64_t, std::string_view kind, std::string_view name) {
     trace.push_back(std::string(kind) + " " + std::string(name));
   });
 }
 
-Level1Test::~Level1Test() {
+LevelGameTest::~LevelGameTest() {
   level.reset();
   stage.set_trace(nullptr);
 }
 
-void Level1Test::create() {
-  flow::LevelServices services{stage, std::make_unique<Level1Store>(device), {}, nullptr};
-  level = std::make_unique<flow::Level>(levels::level1_content(), level_clip(), root, std::move(services));
+void LevelGameTest::create() {
+  flow::LevelServices services{stage, std::make_unique<MemoryLevelStore>(device), {}, nullptr};
+  level = std::make_unique<flow::Level>(level_content, level_clip(), root, std::move(services));
   stage.tick();
 }
 
-void Level1Test::play() {
+void LevelGameTest::play() {
   create();
   press("Play_level");
   ASSERT_EQ(level_clip()->current_label(), "a1");
   ticks(2);
 }
 
-void Level1Test::load() {
+void LevelGameTest::load() {
   create();
   press("LOADBTN");
   ticks(2);
 }
 
-void Level1Test::drop_level() {
+void LevelGameTest::drop_level() {
   level->dropped();
   level.reset();
 }
 
-ClipPtr Level1Test::at(const std::string& path) const {
+ClipPtr LevelGameTest::at(const std::string& path) const {
   ClipPtr c = level_clip();
   std::stringstream parts(path);
   std::string name;
@@ -67,27 +67,27 @@ ClipPtr Level1Test::at(const std::string& path) const {
   return c;
 }
 
-bool Level1Test::visible(const std::string& path) const {
+bool LevelGameTest::visible(const std::string& path) const {
   ClipPtr c = at(path);
   return c && c->visible_on_stage();
 }
 
-std::string Level1Test::label(const std::string& path) const {
+std::string LevelGameTest::label(const std::string& path) const {
   ClipPtr c = at(path);
   return c ? c->current_label() : "<none>";
 }
 
-int Level1Test::frame(const std::string& path) const {
+int LevelGameTest::frame(const std::string& path) const {
   ClipPtr c = at(path);
   return c ? c->current_frame() : 0;
 }
 
-bool Level1Test::pressable(const std::string& path) const {
+bool LevelGameTest::pressable(const std::string& path) const {
   ClipPtr c = at(path);
   return c && c->pressable();
 }
 
-void Level1Test::press(const std::string& path) {
+void LevelGameTest::press(const std::string& path) {
   ClipPtr c = at(path);
   ASSERT_NE(c, nullptr) << "no clip at " << path;
   const Point p = c->bounds().centre();
@@ -96,7 +96,7 @@ void Level1Test::press(const std::string& path) {
   stage.tick();
 }
 
-void Level1Test::press_down(const std::string& path) {
+void LevelGameTest::press_down(const std::string& path) {
   ClipPtr c = at(path);
   ASSERT_NE(c, nullptr) << "no clip at " << path;
   const Point p = c->bounds().centre();
@@ -106,7 +106,7 @@ void Level1Test::press_down(const std::string& path) {
   stage.tick();
 }
 
-void Level1Test::drag(int item, const std::string& target) {
+void LevelGameTest::drag(int item, const std::string& target) {
   ClipPtr md = at("PAN_MC/CONT_MC/md" + std::to_string(item));
   ClipPtr to = at(target);
   ASSERT_NE(md, nullptr) << "no panel item " << item;
@@ -125,7 +125,7 @@ void Level1Test::drag(int item, const std::string& target) {
   stage.tick();
 }
 
-bool Level1Test::run_until(const std::function<bool()>& done, int max_ms) {
+bool LevelGameTest::run_until(const std::function<bool()>& done, int max_ms) {
   const std::int64_t end = stage.now_ms() + max_ms;
   while (!done()) {
     if (stage.now_ms() >= end) return false;
@@ -134,7 +134,7 @@ bool Level1Test::run_until(const std::function<bool()>& done, int max_ms) {
   return true;
 }
 
-bool Level1Test::rests_on(const std::string& path, const std::string& want, int max_ms) {
+bool LevelGameTest::rests_on(const std::string& path, const std::string& want, int max_ms) {
   return run_until(
       [&] {
         ClipPtr c = at(path);
@@ -143,34 +143,34 @@ bool Level1Test::rests_on(const std::string& path, const std::string& want, int 
       max_ms);
 }
 
-int Level1Test::room() const {
+int LevelGameTest::room() const {
   const int f = level_clip()->current_frame();
   return f >= 2 && f <= 5 ? f - 1 : 0;
 }
 
-void Level1Test::go_to_room(int want) {
+void LevelGameTest::go_to_room(int want) {
   for (int guard = 0; guard < 4 && room() != want; ++guard) press(room() < want ? "RightBtn" : "LeftBtn");
   ASSERT_EQ(room(), want);
   ticks(1);
 }
 
-std::string Level1Test::room_path(int n) const {
-  return "Clip" + std::to_string(engine::room_of(levels::level1_content(), n));
+std::string LevelGameTest::room_path(int n) const {
+  return "Clip" + std::to_string(engine::room_of(level_content, n));
 }
 
-void Level1Test::open_zoom(int n) {
-  go_to_room(engine::room_of(levels::level1_content(), n));
+void LevelGameTest::open_zoom(int n) {
+  go_to_room(engine::room_of(level_content, n));
   press(room_path(n) + "/m" + std::to_string(n));
   ticks(2);
   ASSERT_EQ(level->engine().tables().GME_TOPCOUNT, n) << "zoom shot " << n << " did not open";
 }
 
-void Level1Test::down() {
+void LevelGameTest::down() {
   press("DownBtn");
   ticks(1);
 }
 
-void Level1Test::set_dial(int n, int k, int want) {
+void LevelGameTest::set_dial(int n, int k, int want) {
   const std::string path = inner(n) + "/c" + std::to_string(k);
   for (int i = 0; i < 12 && frame(path) != want; ++i) {
     press(path);
@@ -178,24 +178,26 @@ void Level1Test::set_dial(int n, int k, int want) {
   }
 }
 
-void Level1Test::give(int item) {
+void LevelGameTest::give(int item) {
   engine::LevelState& s = level->engine().state();
   s.set_held(item);
   s.GME_ARRAY.insert(s.GME_ARRAY.begin(), item);
   level->engine().OBJ_ARRANGE_FUN();
 }
 
-void Level1Test::fresh_tables() {
+void LevelGameTest::fresh_tables() {
   level->engine().reset_tables();
   level->engine().state().GME_FRAME = level_clip()->current_frame();
 }
 
-void Level1Test::set_flags(std::initializer_list<int> flags) {
+void LevelGameTest::set_flags(std::initializer_list<int> flags) {
   for (int f : flags) level->engine().state().set_flag(f);
 }
 
-int Level1Test::count_traced(const std::string& entry) const {
+int LevelGameTest::count_traced(const std::string& entry) const {
   return static_cast<int>(std::count(trace.begin(), trace.end(), entry));
 }
+
+Level1Test::Level1Test() : LevelGameTest(level1_pack(), "Level1Clip", levels::level1_content()) {}
 
 }  // namespace vm::test

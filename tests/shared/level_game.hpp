@@ -1,11 +1,11 @@
 #pragma once
-// Level 1 on the default art pack: its level clip as the stage, the level
-// controller on Level 1's content, a root controller that keeps the shared
+// A level played on an art pack: its level clip as the stage, the level
+// controller on the level's content, a root controller that keeps the shared
 // flags and the input lock, and a level store in memory. Tests play it with
 // pointer presses and drags on the art's own clips, as a player would.
 //
-// VM_LEVEL1_ART names another pack directory to play on (a pack in the
-// making); by default the game's own pack is used.
+// Level1Test plays Level 1 on the default art pack; VM_LEVEL1_ART names
+// another pack directory to play on (a pack in the making).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/level_content.hpp"
 #include "flow/level.hpp"
 #include "flow/level_persistence.hpp"
 #include "flow/root_access.hpp"
@@ -26,12 +27,12 @@ namespace vm::test {
 
 const art::Pack& level1_pack();
 
-class Level1Root : public flow::RootAccess {
+class LevelRoot : public flow::RootAccess {
  public:
-  Level1Root(Stage& stage, ClipPtr advert) : stage_(stage), advert_(std::move(advert)) {}
+  LevelRoot(Stage& stage, ClipPtr advert, int level) : stage_(stage), advert_(std::move(advert)), level_(level) {}
   flow::SharedFlags& flags() override { return flags_; }
   void playSound(const std::string& name) override { sounds.push_back(name); }
-  int LEVEL_NUM() const override { return 1; }
+  int LEVEL_NUM() const override { return level_; }
   void HINT_CHECK_FUN() override {}
   void Level_next() override {}
   void preloadInterstitialAd() override {}
@@ -49,12 +50,13 @@ class Level1Root : public flow::RootAccess {
  private:
   Stage& stage_;
   ClipPtr advert_;
+  int level_;
 };
 
 // The level store of one device, kept in memory across level controllers.
-class Level1Store : public flow::LevelRecordIO {
+class MemoryLevelStore : public flow::LevelRecordIO {
  public:
-  explicit Level1Store(std::shared_ptr<std::optional<flow::SavedGame>> device) : device_(std::move(device)) {}
+  explicit MemoryLevelStore(std::shared_ptr<std::optional<flow::SavedGame>> device) : device_(std::move(device)) {}
   bool holds_record() override { return device_->has_value(); }
   bool save(const flow::SavedGame& game) override {
     *device_ = game;
@@ -67,10 +69,11 @@ class Level1Store : public flow::LevelRecordIO {
   std::shared_ptr<std::optional<flow::SavedGame>> device_;
 };
 
-class Level1Test : public ::testing::Test {
+class LevelGameTest : public ::testing::Test {
  protected:
-  Level1Test();
-  ~Level1Test() override;
+  // The level clip symbol `clip` of `pack`, played with `content`.
+  LevelGameTest(const art::Pack& pack, const std::string& clip, const engine::LevelContent& content);
+  ~LevelGameTest() override;
 
   // A new level controller on the play page, then Play: room "a1".
   void play();
@@ -123,9 +126,10 @@ class Level1Test : public ::testing::Test {
   bool input_on() const { return stage.input_enabled(); }
   int count_traced(const std::string& entry) const;
 
+  const engine::LevelContent& level_content;
   Stage stage;
   ClipPtr advert;
-  Level1Root root;
+  LevelRoot root;
   std::shared_ptr<std::optional<flow::SavedGame>> device = std::make_shared<std::optional<flow::SavedGame>>();
   std::vector<std::string> warnings;
   std::vector<std::string> trace;
@@ -133,6 +137,11 @@ class Level1Test : public ::testing::Test {
 
  private:
   void create();
+};
+
+class Level1Test : public LevelGameTest {
+ protected:
+  Level1Test();
 };
 
 }  // namespace vm::test
