@@ -70,27 +70,10 @@ engine::ClosedState room_picture(int flag, int item) {
   return s;
 }
 
-void done_frame(engine::ZoneTable& t, Ref when, int item) {
-  t.closed.form = engine::ClosedForm::ZoomFrame;
-  t.closed.choices = {{when, "a3", 0}};
-  t.done = engine::DoneState{item, {}};
-}
-
-namespace {
-
-void show_done(engine::ZoneTable& t, engine::ClosedForm form, int flag, int item) {
-  if (form == engine::ClosedForm::ZoomFrame)
-    done_frame(t, Ref::flag(flag), item);
-  else
-    t.closed = room_picture(flag, item);
-}
-
-}  // namespace
-
 engine::ZoneTable item_use_zone(const ItemUseZone& z) {
   engine::ZoneTable t;
   t.zoom = z.zoom;
-  show_done(t, z.closed, z.main_flag, z.pickup);
+  t.closed = room_picture(z.main_flag, z.pickup);
   t.inner = {wait_for_item("a1", skip_if(z.main_flag, "a3")),
              animation("a2", z.animation_sets_flag ? z.main_flag : 0),
              rest("a3", z.pickup > 0 ? std::vector<int>{z.pickup} : std::vector<int>{})};
@@ -102,14 +85,11 @@ engine::ZoneTable dial_zone(engine::ZoneKit& kit, const puzzles::DialLockTable& 
   const int solved = table.solved_flag;
   engine::ZoneTable t;
   t.zoom = table.zoom;
-  const bool later = table.form == puzzles::LevelForm::Later;
-  show_done(t, later ? engine::ClosedForm::ZoomFrame : engine::ClosedForm::RoomPicture, solved, pickup);
-  InnerHook opened = success("a3", solved);
-  if (later) opened.splice_item = table.success_hook_item;
+  t.closed = room_picture(solved, pickup);
   t.inner = {sub_zoom_spot("a1", skip_if(solved, "a4")),
              puzzle_panel("a2", skip_if(solved, "a4"),
                           [lock](engine::ZoneKit&, Clip& inner) { lock->arm(inner.shared_from_this()); }),
-             opened, rest("a4", {pickup})};
+             success("a3", solved), rest("a4", {pickup})};
   return t;
 }
 

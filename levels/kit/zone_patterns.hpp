@@ -38,11 +38,6 @@ engine::InnerHook puzzle_panel(const std::string& label, Skips skips, engine::Ho
 // the picture of `item` (0: none) hidden once the item is held.
 engine::ClosedState room_picture(int flag, int item);
 
-// The closed zoom shot of the later levels: the zoom-shot clip jumps to its
-// done frame "a3" once `when` holds, and the done frame hides the picture of
-// `item` (0: none) once that item is held.
-void done_frame(engine::ZoneTable& zone, engine::Ref when, int item);
-
 // An item is used on the close-up's "a1" (its use record names the zone);
 // the animation "a2" runs into the rest "a3", which offers `pickup` (0:
 // nothing lies there).
@@ -51,17 +46,12 @@ struct ItemUseZone {
   int main_flag = 0;  // set by the use
   int pickup = 0;
   bool animation_sets_flag = false;
-  // How the closed zoom shot shows the task done: its room picture on "a2"
-  // (RoomPicture) or its own done frame "a3" (ZoomFrame).
-  engine::ClosedForm closed = engine::ClosedForm::RoomPicture;
 };
 engine::ZoneTable item_use_zone(const ItemUseZone& z);
 
 // A dial lock on the sub-zoom "a2" behind the spot of "a1"; the lock opens
 // into "a3", which records its solved flag, and rests on "a4" with `pickup`
-// offered. A lock of the later form shows its closed zoom shot done on its
-// own done frame, and its success label takes the lock's used-up item out of
-// the panel.
+// offered.
 engine::ZoneTable dial_zone(engine::ZoneKit& kit, const puzzles::DialLockTable& lock, int pickup);
 
 }  // namespace vm::levels::kit

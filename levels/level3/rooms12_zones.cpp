@@ -20,8 +20,7 @@ namespace {
 // Item 8 is used inside the sub-zoom opened by the close-up's spot; item 1
 // lies behind it.
 ZoneTable sub_zoom_use_zone() {
-  ZoneTable t = zone(1);
-  kit::done_frame(t, Ref::flag(1), 1);
+  ZoneTable t = zone_frames(1, {{1, "a3"}}, {1});
   t.inner = {sub_zoom_spot("a1", skip_if(1, "a4")),
              wait_for_item("a2", skip_if(1, "a4")),
              success("a3", 0),
@@ -36,7 +35,8 @@ ZoneTable exit_zone(ZoneKit& kit) {
   auto buttons = std::make_shared<puzzles::OrderedPressLock>(puzzles().ordered_press_locks.at(0), kit);
   auto door = std::make_shared<puzzles::Door>(*kit::by_zoom(puzzles().doors, 7), kit);
   auto closing = std::make_shared<puzzles::SelfClosing>(*kit::by_zoom(puzzles().self_closing, 7), kit);
-  ZoneTable t = zone(7);
+  ZoneTable t;
+  t.zoom = 7;
   // The door draws the room picture itself: closed, or open with the door in it.
   t.closed.form = engine::ClosedForm::StopOnly;
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m7_2")); };
@@ -62,7 +62,7 @@ std::vector<ZoneTable> rooms12_zones(ZoneKit& kit) {
   return {sub_zoom_use_zone(),
           item_use(2, 2, 2),
           item_use(3, 3, 3),
-          dial_zone(kit, dials(4), 20),
+          sub_zoom_dials(kit, 4, 20),
           item_use(5, 5, 4),
           item_use(6, 6, 0),  // the clue of zoom shot 13's lock
           exit_zone(kit),
@@ -70,8 +70,8 @@ std::vector<ZoneTable> rooms12_zones(ZoneKit& kit) {
           item_use(9, 12, 0),  // the clue of zoom shot 18's lock
           item_use(10, 13, 6),
           item_use(11, 14, 7),
-          dial_zone(kit, dials(12), 8),
-          dial_zone(kit, dials(13), 9)};
+          sub_zoom_dials(kit, 12, 8),
+          sub_zoom_dials(kit, 13, 9)};
 }
 
 }  // namespace vm::levels::level3

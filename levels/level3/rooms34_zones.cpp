@@ -21,7 +21,8 @@ namespace {
 
 // Opening the close-up is the clue of zoom shot 7's buttons, every time.
 ZoneTable seen_zone() {
-  ZoneTable t = zone(19);
+  ZoneTable t;
+  t.zoom = 19;
   t.closed.form = engine::ClosedForm::StopOnly;
   InnerHook seen = hook("a1");
   seen.set_flag = 22;
@@ -31,10 +32,8 @@ ZoneTable seen_zone() {
 
 // Nothing to do inside: the close-up offers its item at once.
 ZoneTable offer_zone(int zoom, int item) {
-  ZoneTable t = zone(zoom);
-  t.closed.form = engine::ClosedForm::ZoomFrame;
-  t.closed.choices = {{.when = Ref::item(item), .label = "a3"}};
-  t.done = engine::DoneState{};
+  ZoneTable t = zone_frames(zoom, {}, {});
+  t.closed.choices = {{Ref::item(item), "a3", 0}};
   InnerHook offered = hook("a1");
   offered.pickups = {item};
   t.inner = {offered};
@@ -57,7 +56,8 @@ ZoneTable late_zone() {
 ZoneTable door_zone(ZoneKit& kit) {
   auto door = std::make_shared<puzzles::Door>(*kit::by_zoom(puzzles().doors, 21), kit);
   auto closing = std::make_shared<puzzles::SelfClosing>(*kit::by_zoom(puzzles().self_closing, 21), kit);
-  ZoneTable t = zone(21);
+  ZoneTable t;
+  t.zoom = 21;
   t.closed.form = engine::ClosedForm::StopOnly;
   t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m21_2")); };
   InnerHook used = hook("a3");
@@ -83,7 +83,8 @@ ZoneTable room_target() {
   InnerHook settled = hook("a3");
   settled.plays_on = true;
   settled.lock = Lock::Off;
-  ZoneTable t = zone(kRoomTarget);
+  ZoneTable t;
+  t.zoom = kRoomTarget;
   t.room_target = true;
   t.inner = {wait_for_item("a1", skip_if(29, "a4")), animation("a2", 0),
              settled, done};
@@ -97,11 +98,11 @@ std::vector<ZoneTable> rooms34_zones(ZoneKit& kit) {
           item_use(15, 18, 11),
           item_use(16, 19, 0),  // the clue of zoom shot 22's lock
           item_use(17, 20, 12),
-          dial_zone(kit, dials(18), 13),
+          sub_zoom_dials(kit, 18, 13),
           seen_zone(),
           item_use(20, 23, 14),
           door_zone(kit),
-          dial_zone(kit, dials(22), 15),
+          sub_zoom_dials(kit, 22, 15),
           offer_zone(23, 16),
           item_use(24, 26, 17),
           late_zone(),
