@@ -4,13 +4,16 @@
 #include "levels/level1/level1_content.hpp"
 #include "levels/level1/level1_tables.hpp"
 #include "levels/level2/level2_puzzles.hpp"
+#include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_tables.hpp"
 
 namespace vm::levels {
 
 namespace {
 
 const engine::LevelContent* level1_content_of() { return &level1_content(); }
+const engine::LevelContent* level3_content_of() { return &level3_content(); }
 
 }  // namespace
 
@@ -18,7 +21,7 @@ const std::vector<LevelEntry>& level_table() {
   static const std::vector<LevelEntry> table = {
       {1, level1::kStoreName, 1, kLevel1ClipPath, level1_content_of, level1_art_contract, level1::puzzles},
       {2, "Vellmoor_02", 2, "Root/StartGameMc/MainGameMc2", nullptr, nullptr, level2::puzzles},
-      {3, "Vellmoor_03", 3, "Root/StartGameMc/MainGameMc3", nullptr, nullptr, level3::puzzles},
+      {3, level3::kStoreName, 3, kLevel3ClipPath, level3_content_of, level3_art_contract, level3::puzzles},
   };
   return table;
 }

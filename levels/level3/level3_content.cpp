@@ -1,5 +1,6 @@
 #include "levels/level3/level3_content.hpp"
 
+#include "levels/kit/level_art_contract.hpp"
 #include "levels/level3/level3_puzzles.hpp"
 #include "levels/level3/level3_tables.hpp"
 
@@ -46,6 +47,14 @@ engine::LevelContent build() {
 const engine::LevelContent& level3_content() {
   static const engine::LevelContent content = build();
   return content;
+}
+
+}  // namespace vm::levels
+
+namespace vm::levels {
+
+art::Contract level3_art_contract() {
+  return kit::level_art_contract(kLevel3ClipPath, level3_content(), level3::puzzles());
 }
 
 }  // namespace vm::levels

@@ -13,6 +13,7 @@
 #include "art_json.hpp"
 #include "level1_art.hpp"
 #include "level_art.hpp"
+#include "marsh_art.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct LevelDrawings {
   int number;
   bool (*write)(const std::string& dir, Book& levels);
 };
-constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art}};
+constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art}, {3, vm::artgen::write_level3_art}};
 
 bool read_levels(const std::string& path, Book& book) {
   std::ifstream in(path, std::ios::binary);
