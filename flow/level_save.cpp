@@ -1,7 +1,7 @@
 #include "flow/level_save.hpp"
 
-#include "platform/services/damaged_file.hpp"
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/damaged_file.hpp"
+#include "platform/desktop/file_store.hpp"
 
 namespace vm::flow {
 

@@ -4,28 +4,20 @@
 // the tables never calls it.
 
 #include "engine/zone_kit.hpp"
-#include "flow/root_access.hpp"
+#include "puzzles/shared_root.hpp"
 
 namespace vm::levels::kit {
 
-class NullRoot : public flow::RootAccess {
+class NullRoot : public puzzles::SharedRoot {
  public:
-  flow::SharedFlags& flags() override { return shared_; }
+  puzzles::SharedFlags& flags() override { return shared_; }
   void playSound(const std::string&) override {}
-  int LEVEL_NUM() const override { return 1; }
-  void HINT_CHECK_FUN() override {}
-  void Level_next() override {}
-  void preloadInterstitialAd() override {}
-  void destroyAd() override {}
-  void banner_new() override {}
-  void go_to_level_select() override {}
-  void clear_level(int) override {}
   ClipPtr advert_clip() override { return nullptr; }
   void Main_DisabledFunc() override {}
   void Main_EnabledFunc() override {}
 
  private:
-  flow::SharedFlags shared_;
+  puzzles::SharedFlags shared_;
 };
 
 class NullKit : public engine::ZoneKit {
@@ -44,7 +36,7 @@ class NullKit : public engine::ZoneKit {
   void SINGLE_OBJECT_PROC_FUN(ClipPtr, const std::vector<int>&) override {}
   void REMOVE_LIST() override {}
   ClipPtr level_clip() override { return nullptr; }
-  flow::RootAccess& root() override { return root_; }
+  puzzles::SharedRoot& root() override { return root_; }
   bool held(int) const override { return false; }
   engine::LevelState& state() override { return state_; }
   void BTN_VISIBLE_FUN() override {}

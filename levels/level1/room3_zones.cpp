@@ -17,15 +17,17 @@ namespace {
 // Button c1 three times, then c2 three times, once item 14's note has been
 // read; item 10 lies behind.
 ZoneTable button_zone(ZoneKit& kit) {
-  auto lock = std::make_shared<puzzles::OrderedPressLock>(button_lock_table(), kit);
+  const puzzles::OrderedPressTable table = button_lock_table();
+  auto lock = std::make_shared<puzzles::OrderedPressLock>(table, kit);
+  const int solved = table.solved_flag;
   ZoneTable t;
-  t.zoom = 20;
-  t.closed = room_picture(24, 10);
-  t.inner = {sub_zoom_spot("a1", skip_if(24, "a4")),
-             puzzle_panel("a2", skip_if(24, "a4"),
+  t.zoom = table.zoom;
+  t.closed = room_picture(solved, 10);
+  t.inner = {sub_zoom_spot("a1", skip_if(solved, table.solved_label)),
+             puzzle_panel(table.panel_label, skip_if(solved, table.solved_label),
                           [lock](ZoneKit&, Clip& inner) { lock->arm(inner.shared_from_this()); }),
-             success("a3", 0),  // the opening press has set flag 24 already
-             rest("a4", {10})};
+             success(table.success_label, 0),  // the opening press has set the solved flag already
+             rest(table.solved_label, {10})};
   return t;
 }
 

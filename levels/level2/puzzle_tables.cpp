@@ -1,6 +1,8 @@
 // Level 2's puzzles in the puzzle kit's terms.
 #include "levels/level2/level2_puzzles.hpp"
 
+#include "levels/kit/puzzle_forms.hpp"
+
 namespace vm::levels::level2 {
 
 namespace {
@@ -10,31 +12,7 @@ using puzzles::LevelForm;
 using puzzles::OrderedPressTable;
 using puzzles::SwapTilesTable;
 
-// The green glow of a selected tile.
-Glow glow() {
-  Glow g;
-  g.color = 0x00FF00;
-  g.alpha = 1;
-  g.blur_x = g.blur_y = 8;
-  g.strength = 5;
-  g.quality = 1;
-  g.inner = false;
-  return g;
-}
-
-// Most locks: a sub-zoom panel on "a2", opening from "a3", resting on "a4";
-// `item` is taken out of the panel by the zone's success hook.
-DialLockTable dials(int zoom, std::vector<int> solution, int gate, int solved, int item = 0) {
-  DialLockTable t;
-  t.zoom = zoom;
-  t.form = LevelForm::Later;
-  t.dials = static_cast<int>(solution.size());
-  t.solution = std::move(solution);
-  t.gate_flag = gate;
-  t.solved_flag = solved;
-  t.success_hook_item = item;
-  return t;
-}
+using kit::later_dial_lock;
 
 DialLockTable labelled(DialLockTable t, const char* panel, const char* success, const char* solved) {
   t.panel_label = panel;
@@ -45,7 +23,7 @@ DialLockTable labelled(DialLockTable t, const char* panel, const char* success, 
 
 // Zoom shot 9's panel is reached through an animation that ran with input locked.
 DialLockTable zoom9_dials() {
-  DialLockTable t = labelled(dials(9, {1, 1, 1, 1, 2, 1}, 25, 9), "a3", "a4", "a5");
+  DialLockTable t = labelled(later_dial_lock(9, {1, 1, 1, 1, 2, 1}, 25, 9), "a3", "a4", "a5");
   t.unlock_on_arm = true;
   return t;
 }
@@ -75,7 +53,7 @@ SwapTilesTable tiles(int zoom, std::vector<int> start, std::vector<std::vector<i
   t.neighbours = std::move(next);
   t.targets = std::move(targets);
   t.slide_seconds = seconds;
-  t.glow = glow();
+  t.glow = kit::green_glow(5, 1);
   t.success_label = success;
   return t;
 }
@@ -107,19 +85,19 @@ puzzles::TwoStageLockTable two_stage_lock() {
 
 kit::LevelPuzzles build() {
   kit::LevelPuzzles p;
-  p.dial_locks = {dials(2, {4, 2, 5, 3}, 11, 2),
-                  dials(5, {2, 1, 2, 1}, 14, 5),
+  p.dial_locks = {later_dial_lock(2, {4, 2, 5, 3}, 11, 2),
+                  later_dial_lock(5, {2, 1, 2, 1}, 14, 5),
                   zoom9_dials(),
-                  dials(12, {3, 1, 1, 4}, 45, 12, 4),
-                  dials(13, {1, 2, 1, 1, 2, 1, 2, 2, 1}, 48, 13, 11),
-                  dials(17, {7, 5, 1}, 38, 18),
-                  dials(18, {2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1}, 46, 19, 6),
-                  dials(19, {2, 6, 9, 1, 4, 8}, 17, 20),
-                  dials(22, {4, 2}, 42, 25),
-                  dials(24, {5, 2, 4, 3}, 37, 27),
-                  dials(25, {3, 6, 4, 5, 1, 2}, 8, 28),
-                  dials(28, {4, 7}, 26, 32),
-                  labelled(dials(35, {2, 2, 1, 2, 1, 1, 1, 1, 1}, 10, 42), "a1", "a2", "a3")};
+                  later_dial_lock(12, {3, 1, 1, 4}, 45, 12, 4),
+                  later_dial_lock(13, {1, 2, 1, 1, 2, 1, 2, 2, 1}, 48, 13, 11),
+                  later_dial_lock(17, {7, 5, 1}, 38, 18),
+                  later_dial_lock(18, {2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1}, 46, 19, 6),
+                  later_dial_lock(19, {2, 6, 9, 1, 4, 8}, 17, 20),
+                  later_dial_lock(22, {4, 2}, 42, 25),
+                  later_dial_lock(24, {5, 2, 4, 3}, 37, 27),
+                  later_dial_lock(25, {3, 6, 4, 5, 1, 2}, 8, 28),
+                  later_dial_lock(28, {4, 7}, 26, 32),
+                  labelled(later_dial_lock(35, {2, 2, 1, 2, 1, 1, 1, 1, 1}, 10, 42), "a1", "a2", "a3")};
   p.two_stage_locks = {two_stage_lock()};
   p.ordered_press_locks = {presses(6, 1, {1, 1, 1, 1, 1}, 27, 6, "a1", "a2", "a3"),
                            presses(7, 1, {1, 1, 1, 1, 1, 1, 1}, 34, 7, "a1", "a2", "a3"),

@@ -1,25 +1,13 @@
 // Level 3's puzzles in the puzzle kit's terms.
 #include "levels/level3/level3_puzzles.hpp"
 
+#include "levels/kit/puzzle_forms.hpp"
+
 namespace vm::levels::level3 {
 
 namespace {
 
-using puzzles::DialLockTable;
-
-// A sub-zoom panel on "a2", opening from "a3", resting on "a4"; `item` is
-// taken out of the panel by the zone's success hook.
-DialLockTable dials(int zoom, std::vector<int> solution, int gate, int solved, int item = 0) {
-  DialLockTable t;
-  t.zoom = zoom;
-  t.form = puzzles::LevelForm::Later;
-  t.dials = static_cast<int>(solution.size());
-  t.solution = std::move(solution);
-  t.gate_flag = gate;
-  t.solved_flag = solved;
-  t.success_hook_item = item;
-  return t;
-}
+using kit::later_dial_lock;
 
 puzzles::OrderedPressTable nine_buttons() {
   puzzles::OrderedPressTable t;
@@ -36,8 +24,8 @@ puzzles::OrderedPressTable nine_buttons() {
 
 kit::LevelPuzzles build() {
   kit::LevelPuzzles p;
-  p.dial_locks = {dials(4, {5, 10, 3, 4}, 32, 4, 10), dials(12, {8, 4, 6, 9}, 33, 15, 21), dials(13, {7, 3, 6}, 6, 16),
-                  dials(18, {4, 3, 5, 6}, 12, 21), dials(22, {4, 8, 7, 12}, 19, 25)};
+  p.dial_locks = {later_dial_lock(4, {5, 10, 3, 4}, 32, 4, 10), later_dial_lock(12, {8, 4, 6, 9}, 33, 15, 21), later_dial_lock(13, {7, 3, 6}, 6, 16),
+                  later_dial_lock(18, {4, 3, 5, 6}, 12, 21), later_dial_lock(22, {4, 8, 7, 12}, 19, 25)};
   p.ordered_press_locks = {nine_buttons()};
   p.doors = {puzzles::DoorTable{7, "door", puzzles::DoorKind::Exit, 9, 10, "a4", 0},
              puzzles::DoorTable{21, "door1", puzzles::DoorKind::Inner, 27, 28, "a4", 18}};

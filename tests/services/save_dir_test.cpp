@@ -1,12 +1,12 @@
 // With no folder given, saves go to the user's data folder, made on demand.
 
-#include "platform/services/save_dir.hpp"
+#include "platform/desktop/save_dir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 #include "services/test_files.hpp"
 
 namespace vm {

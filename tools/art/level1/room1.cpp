@@ -3,6 +3,7 @@
 // with its winder (6) and the barred exit door with its ball board (7).
 
 #include "furniture.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "glyphs.hpp"
 #include "items.hpp"
 #include "palette.hpp"
@@ -44,10 +45,10 @@ void zone1(Book& b) {
 
 // ---------------------------------------------------------------- 2 strongbox
 
-Shapes dice_row(float y, float size, const int faces[3]) {
+Shapes dice_row(float y, float size, const std::vector<int>& faces) {
   Shapes s;
-  for (int i = 0; i < 3; ++i)
-    for (auto& j : die_face(faces[i], 290 + 50 * fl(i), y, size)) s.push_back(std::move(j));
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (auto& j : die_face(faces[i], 290 + 50 * fl(static_cast<int>(i)), y, size)) s.push_back(std::move(j));
   return s;
 }
 
@@ -66,7 +67,8 @@ void zone2(Book& b) {
   const std::string lid = leaf_symbol(b, "L1Z2Lid", 340, 50, pal::steel, pal::deep, false);
   in.add(opening(180, 150, 320, 60));
   in.add(box_front(170, 200, 340, 180, pal::iron, pal::deep));
-  const int blank[3] = {1, 1, 1}, solved[3] = {6, 2, 4};
+  const std::vector<int>& solved = levels::level1::puzzle_tables().Z2_FIN_ARR;
+  const std::vector<int> blank(solved.size(), 1);
   in.add_on(1, 1, {rect(250, 250, 180, 80, {pal::slate, pal::amber_dim, 2})});
   in.add_on(1, 1, dice_row(290, 40, blank));
   in.add_on(open.first, last, {rect(250, 250, 180, 80, {pal::slate, pal::amber_dim, 2})});
@@ -114,10 +116,12 @@ void zone3(Book& b) {
 
 // ---------------------------------------------------------------- 4 lamp panel
 
+// Lit as the lock wants them (a lamp dial's position 2 is lit), or all dark.
 Shapes lamp_grid(float x0, float y0, float step, float r, bool x_lit) {
+  const std::vector<int>& code = levels::level1::puzzle_tables().Z4_FIN_ARR;
   Shapes s;
   for (int i = 0; i < 9; ++i) {
-    const bool lit = x_lit && i % 2 == 0;
+    const bool lit = x_lit && code.at(static_cast<std::size_t>(i)) == 2;
     for (auto& j : lamp(lit, x0 + step * fl(i % 3), y0 + step * fl(i / 3), r)) s.push_back(std::move(j));
   }
   return s;

@@ -3,6 +3,7 @@
 // chest (11).
 
 #include "furniture.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "glyphs.hpp"
 #include "items.hpp"
 #include "palette.hpp"
@@ -115,7 +116,9 @@ void zone9(Book& b) {
 Shapes drawer_front(bool solved) {
   Shapes s = {rect(0, 0, 280, 120, {pal::wood_light, pal::wood_dark, 3}), rect(80, 40, 120, 40, {pal::brass, pal::brass_dark, 2})};
   for (int k = 1; k <= 3; ++k)
-    for (auto& j : shape_glyph(solved ? k : 1, 104 + 36 * fl(k - 1), 60, 24, pal::parchment)) s.push_back(std::move(j));
+    for (auto& j : shape_glyph(solved ? levels::level1::puzzle_tables().Z10_FIN_ARR.at(static_cast<std::size_t>(k - 1)) : 1,
+                               104 + 36 * fl(k - 1), 60, 24, pal::parchment))
+      s.push_back(std::move(j));
   return s;
 }
 

@@ -3,6 +3,7 @@
 // with six number wheels (14), and the room clip.
 
 #include "furniture.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "glyphs.hpp"
 #include "items.hpp"
 #include "palette.hpp"
@@ -21,7 +22,7 @@ namespace {
 Shapes pane_grid(float x0, float y0, float cell, bool lit) {
   Shapes s = {rect(x0 - 6, y0 - 6, cell * 3 + 12, cell * 3 + 12, {pal::iron})};
   for (int i = 0; i < 9; ++i) {
-    const bool on = lit && i % 2 == 0;
+    const bool on = lit && levels::level1::puzzle_tables().Z4_FIN_ARR.at(static_cast<std::size_t>(i)) == 2;
     const float x = x0 + cell * fl(i % 3), y = y0 + cell * fl(i / 3);
     s.push_back(rect(x + 3, y + 3, cell - 6, cell - 6, {on ? pal::amber : "#24506a"}));
     if (on) s.push_back(ellipse(x + cell / 2, y + cell / 2, cell * 0.3f, cell * 0.3f, {"#fff3c4"}));
@@ -58,7 +59,7 @@ Shapes safe_door(bool solved) {
   Shapes s = {rect(0, 0, 300, 280, {pal::steel, pal::iron, 4}), rect(20, 20, 260, 240, {"", pal::iron, 2}),
               rect(70, 90, 160, 90, {pal::iron, pal::deep, 2})};
   for (int k = 0; k < 2; ++k) {
-    const int dir = solved ? (k == 0 ? 4 : 2) : 1;
+    const int dir = solved ? levels::level1::puzzle_tables().Z13_FIN_ARR.at(static_cast<std::size_t>(k)) : 1;
     s.push_back(ellipse(110 + 80 * fl(k), 135, 30, 30, {pal::slate, pal::amber_dim, 2}));
     for (auto& j : arrow_glyph(dir, 110 + 80 * fl(k), 135, 36, pal::amber)) s.push_back(std::move(j));
   }
@@ -108,12 +109,12 @@ Shapes books(float x, float y, float w, float h, int seed) {
 }
 
 Shapes number_panel(float x, float y, bool solved) {
-  static const int kSolved[6] = {4, 1, 5, 3, 2, 3};
+  const std::vector<int>& code = levels::level1::puzzle_tables().Z14_FIN_ARR;
   Shapes s = {rect(x, y, 220, 60, {pal::brass, pal::brass_dark, 3})};
   for (int k = 0; k < 6; ++k) {
     const float cx = x + 25 + 34 * fl(k);
     s.push_back(rect(cx - 13, y + 12, 26, 36, {pal::ink}));
-    s.push_back(text(std::to_string(solved ? kSolved[k] : 1), cx - 13, y + 12, 26, 36, {22, pal::amber, "center", true}));
+    s.push_back(text(std::to_string(solved ? code.at(static_cast<std::size_t>(k)) : 1), cx - 13, y + 12, 26, 36, {22, pal::amber, "center", true}));
   }
   return s;
 }

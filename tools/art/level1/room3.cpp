@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "furniture.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "glyphs.hpp"
 #include "items.hpp"
 #include "palette.hpp"
@@ -34,8 +35,9 @@ void zone15(Book& b) {
   const int last = kUse.frames();
   in.add_all({polygon(pointed_arch(180, 70, 320, 340), {pal::stone, pal::stone_dark, 4}),
           polygon(pointed_arch(216, 110, 248, 300), {"#4a4036"})});
+  const std::vector<int>& shapes = levels::level1::puzzle_tables().Z10_FIN_ARR;
   for (int k = 1; k <= 3; ++k)
-    in.add(shape_glyph(k, 260 + 80 * fl(k - 1), 262, 54, "#c9bfa6"));
+    in.add(shape_glyph(shapes.at(static_cast<std::size_t>(k - 1)), 260 + 80 * fl(k - 1), 262, 54, "#c9bfa6"));
   in.add(animate(shape_symbol(b, "L1Dark", {polygon(pointed_arch(0, 0, 248, 300), {"#06090c"})}), "", 1, anim.last,
                  second_half(anim), {.x = 216, .y = 110, .alpha = 1}, {.alpha = 0}));
   in.add(fade_in(shape_symbol(b, "L1CandleGlow", {ellipse(0, 0, 110, 90, {"#e9c46a2e"})}), 340, 300, anim.first, last, second_half(anim)));
@@ -96,9 +98,9 @@ void zone16(Book& b) {
 
 Shapes dice_clue() {
   Shapes s = {text("THE DICE OF HARROW", 170, 130, 340, 30, {18, pal::ink, "center", true})};
-  const int faces[3] = {6, 2, 4};
-  for (int i = 0; i < 3; ++i)
-    for (auto& j : die_face(faces[i], 230 + 110 * fl(i), 230, 84)) s.push_back(std::move(j));
+  const std::vector<int>& faces = levels::level1::puzzle_tables().Z2_FIN_ARR;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (auto& j : die_face(faces[i], 230 + 110 * fl(static_cast<int>(i)), 230, 84)) s.push_back(std::move(j));
   return s;
 }
 

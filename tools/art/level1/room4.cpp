@@ -3,6 +3,7 @@
 // room clip; the letter-tile box (25) is in room4_tiles.cpp.
 
 #include "furniture.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "glyphs.hpp"
 #include "items.hpp"
 #include "palette.hpp"
@@ -16,8 +17,8 @@ namespace {
 
 // ---------------------------------------------------------------- 21 painting
 
-// Two weathervanes on a moorland sky: the first points left, the second
-// right, drawn as the safe's arrow dials draw their arrows.
+// Two weathervanes on a moorland sky, pointing as the safe's arrow dials must
+// (left, then right), drawn as the dials draw their arrows.
 Shapes vanes(float x, float y, float w, float h) {
   const float s = w / 340;
   Shapes out = {rect(x, y, w, h, {"#3a5a6e"}), polygon({{x, y + h}, {x, y + h * 0.7f}, {x + w * 0.4f, y + h * 0.6f},
@@ -25,7 +26,8 @@ Shapes vanes(float x, float y, float w, float h) {
   for (int k = 0; k < 2; ++k) {
     const float cx = x + w * (0.3f + 0.4f * fl(k));
     out.push_back(line({{cx, y + h * 0.35f}, {cx, y + h * 0.9f}}, pal::ink, 4 * s));
-    for (auto& j : arrow_glyph(k == 0 ? 4 : 2, cx, y + h * 0.32f, 90 * s, pal::amber)) out.push_back(std::move(j));
+    const int dir = levels::level1::puzzle_tables().Z13_FIN_ARR.at(static_cast<std::size_t>(k));
+    for (auto& j : arrow_glyph(dir, cx, y + h * 0.32f, 90 * s, pal::amber)) out.push_back(std::move(j));
   }
   return out;
 }
@@ -49,7 +51,9 @@ void zone21(Book& b) {
 Shapes lever_row(float x0, float y, bool solved) {
   Shapes s;
   for (int k = 0; k < 4; ++k)
-    for (auto& j : lever(solved && k % 2 == 1, x0 + 60 * fl(k), y, 100)) s.push_back(std::move(j));
+    for (auto& j : lever(solved && levels::level1::puzzle_tables().Z22_FIN_ARR.at(static_cast<std::size_t>(k)) == 2,
+                         x0 + 60 * fl(k), y, 100))
+      s.push_back(std::move(j));
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include "window.hpp"
 
 #include "glyphs.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "palette.hpp"
 #include "plan.hpp"
 #include "zone_kit.hpp"
@@ -22,10 +23,13 @@ Shapes card(const std::string& title) {
 // The order of the lock in the gallery: the moon three times, then the sun.
 Shapes moon_sun_card() {
   Shapes s = {round_rect(196, 118, 288, 112, 10, {pal::paper, pal::ink, 2})};
-  for (int i = 0; i < 3; ++i)
-    for (auto& j : moon_glyph(228 + 38 * fl(i), 160, 15, pal::amber)) s.push_back(std::move(j));
-  for (int i = 0; i < 3; ++i)
-    for (auto& j : sun_glyph(350 + 38 * fl(i), 160, 11, pal::amber)) s.push_back(std::move(j));
+  // Button c1 is the moon, c2 the sun; a sun sits a little further on.
+  const std::vector<int>& order = levels::level1::puzzle_tables().Z20_ORDER_ARR;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const float step = 38 * fl(static_cast<int>(i));
+    for (auto& j : order[i] == 1 ? moon_glyph(228 + step, 160, 15, pal::amber) : sun_glyph(236 + step, 160, 11, pal::amber))
+      s.push_back(std::move(j));
+  }
   s.push_back(text("first the moons, then the suns", 196, 196, 288, 24, {14, pal::ink, "center"}));
   return s;
 }
@@ -55,6 +59,15 @@ Shapes locket_half(bool left) {
           ellipse(d * 45, -10, 14, 14, {"#b5523b", pal::brass_dark, 2})};
 }
 
+// The bookcase's six number wheels, as the locket shows them in two rows.
+const std::vector<int>& wheels_code() { return levels::level1::puzzle_tables().Z14_FIN_ARR; }
+
+std::string spaced(const std::vector<int>& digits, std::size_t from, std::size_t to) {
+  std::string s;
+  for (std::size_t i = from; i < to && i < digits.size(); ++i) s += (s.empty() ? "" : " ") + std::to_string(digits[i]);
+  return s;
+}
+
 void add_locket(Book& book) {
   Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}});
   const int last = plan.frames();
@@ -62,8 +75,8 @@ void add_locket(Book& book) {
   Symbol s = plan.symbol();
   s.add(card("Locket"));
   s.add_all({ellipse(340, 236, 92, 96, {pal::paper, pal::brass_dark, 3}),
-         text("4 1 5", 250, 190, 180, 44, {38, pal::ink, "center", true}),
-         text("3 2 3", 250, 238, 180, 44, {38, pal::ink, "center", true})});
+         text(spaced(wheels_code(), 0, 3), 250, 190, 180, 44, {38, pal::ink, "center", true}),
+         text(spaced(wheels_code(), 3, 6), 250, 238, 180, 44, {38, pal::ink, "center", true})});
   const std::string left = shape_symbol(book, "L1LocketLeft", locket_half(true));
   const std::string right = shape_symbol(book, "L1LocketRight", locket_half(false));
   s.add(animate(left, "", 1, last, anim, {.x = 340, .y = 240}, {.x = 262, .rot = -12}));
@@ -79,11 +92,13 @@ void add_note(Book& book) {
   s.add(card("Folded note"));
   s.add_all({polygon({{190, 112}, {488, 106}, {494, 388}, {184, 392}}, {pal::paper, "#b9a982", 2}),
          text("The attic levers, left to right:", 190, 120, 300, 26, {15, pal::ink, "center", true})});
-  const bool up[4] = {false, true, false, true};
-  for (int i = 0; i < 4; ++i) {
-    const float x = 250 + 60 * fl(i);
-    for (auto& j : lever(up[i], x, 250, 110)) s.add(std::move(j));
-    s.add(text(up[i] ? "up" : "down", x - 30, 312, 60, 22, {14, pal::ink, "center"}));
+  // A lever's position 2 is up.
+  const std::vector<int>& levers = levels::level1::puzzle_tables().Z22_FIN_ARR;
+  for (std::size_t i = 0; i < levers.size(); ++i) {
+    const bool up = levers[i] == 2;
+    const float x = 250 + 60 * fl(static_cast<int>(i));
+    for (auto& j : lever(up, x, 250, 110)) s.add(std::move(j));
+    s.add(text(up ? "up" : "down", x - 30, 312, 60, 22, {14, pal::ink, "center"}));
   }
   s.add(text("— H.", 300, 346, 180, 24, {15, pal::ink, "right"}));
   book.add("L1WinNote", s);

@@ -1,4 +1,4 @@
-#include "platform/services/real_browser.hpp"
+#include "platform/desktop/real_browser.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "platform/services/real_network.hpp"
+#include "platform/desktop/real_network.hpp"
 
 #include <ifaddrs.h>
 #include <net/if.h>

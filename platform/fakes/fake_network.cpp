@@ -1,4 +1,4 @@
-#include "platform/services/fake_network.hpp"
+#include "platform/fakes/fake_network.hpp"
 
 namespace vm {
 

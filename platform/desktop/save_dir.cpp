@@ -1,8 +1,8 @@
-#include "platform/services/save_dir.hpp"
+#include "platform/desktop/save_dir.hpp"
 
 #include <SDL.h>
 
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 
 namespace vm {
 

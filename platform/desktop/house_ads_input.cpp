@@ -3,9 +3,9 @@
 // its strip. A gesture an advert took stays with it to its end, so the stage
 // never sees half of one.
 
-#include "platform/services/house_ads.hpp"
+#include "platform/desktop/house_ads.hpp"
 
-#include "platform/services/house_ads_state.hpp"
+#include "platform/desktop/house_ads_state.hpp"
 
 namespace vm {
 

@@ -1,8 +1,8 @@
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/file_store.hpp"
 
 #include "platform/services/buffered_store.hpp"
-#include "platform/services/damaged_file.hpp"
-#include "platform/services/record_codec.hpp"
+#include "platform/desktop/damaged_file.hpp"
+#include "platform/desktop/record_codec.hpp"
 
 namespace vm {
 

@@ -1,4 +1,4 @@
-#include "platform/services/house_ads_art.hpp"
+#include "platform/desktop/house_ads_art.hpp"
 
 namespace vm {
 

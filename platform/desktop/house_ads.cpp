@@ -1,6 +1,6 @@
-#include "platform/services/house_ads.hpp"
+#include "platform/desktop/house_ads.hpp"
 
-#include "platform/services/house_ads_state.hpp"
+#include "platform/desktop/house_ads_state.hpp"
 
 namespace vm {
 

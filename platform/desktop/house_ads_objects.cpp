@@ -4,8 +4,8 @@
 
 #include <type_traits>
 
-#include "platform/services/house_ads.hpp"
-#include "platform/services/house_ads_state.hpp"
+#include "platform/desktop/house_ads.hpp"
+#include "platform/desktop/house_ads_state.hpp"
 
 namespace vm {
 

@@ -1,4 +1,4 @@
-#include "platform/services/fake_browser.hpp"
+#include "platform/fakes/fake_browser.hpp"
 
 namespace vm {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 #include "platform/services/log.hpp"
 #include "platform/services/store.hpp"
 

@@ -1,6 +1,6 @@
-#include "platform/services/fake_ads.hpp"
+#include "platform/fakes/fake_ads.hpp"
 
-#include "platform/services/fake_ad_state.hpp"
+#include "platform/fakes/fake_ad_state.hpp"
 
 namespace vm {
 

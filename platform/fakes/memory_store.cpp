@@ -1,4 +1,4 @@
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/memory_store.hpp"
 
 #include "platform/services/buffered_store.hpp"
 

@@ -1,7 +1,7 @@
 // The advert objects of FakeAds. Each answer checks, when it arrives, that
 // its object still exists and that no later request has replaced it.
 
-#include "platform/services/fake_ad_state.hpp"
+#include "platform/fakes/fake_ad_state.hpp"
 
 #include <type_traits>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 
 namespace vm {
 

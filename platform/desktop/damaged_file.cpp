@@ -1,4 +1,4 @@
-#include "platform/services/damaged_file.hpp"
+#include "platform/desktop/damaged_file.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_sound.hpp"
 
 #include <algorithm>
 

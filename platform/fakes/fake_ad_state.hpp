@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/scheduler.hpp"
-#include "platform/services/fake_ads.hpp"
+#include "platform/fakes/fake_ads.hpp"
 
 namespace vm {
 

@@ -13,7 +13,7 @@
 #include "platform/geometry.hpp"
 #include "platform/scheduler.hpp"
 #include "platform/services/ads.hpp"
-#include "platform/services/house_ads_art.hpp"
+#include "platform/desktop/house_ads_art.hpp"
 #include "platform/services/log.hpp"
 
 namespace vm {

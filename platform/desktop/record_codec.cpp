@@ -1,4 +1,4 @@
-#include "platform/services/record_codec.hpp"
+#include "platform/desktop/record_codec.hpp"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/services/desktop_app_services.hpp"
+#include "platform/desktop/desktop_app_services.hpp"
 
 #include <SDL.h>
 
