@@ -3,7 +3,7 @@
 // builders of its zone and window scripts. The level content is assembled
 // from these in level3_content.cpp; the tests and the art read them.
 
-#include <array>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ inline constexpr int kLateZoom = 25;
 // right, left, up, down after an unused column 0.
 engine::Rows GME_BTNARR();
 std::vector<std::vector<std::string>> GME_LBLARR();
-std::array<engine::RoomRange, 4> rooms();
+std::vector<engine::RoomRange> rooms();
 
 // What each zoom shot needs before it stops opening (entry 0 unused), and
 // the completion cells a new game starts with.

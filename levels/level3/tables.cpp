@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> GME_LBLARR() {
           {"", "", "a3", "", ""}};
 }
 
-std::array<engine::RoomRange, 4> rooms() {
+std::vector<engine::RoomRange> rooms() {
   return {engine::RoomRange{.first = 1, .last = 7, .extra_zones = {}},
           engine::RoomRange{.first = 8, .last = 13, .extra_zones = {}},
           engine::RoomRange{.first = 14, .last = 18, .extra_zones = {}},

@@ -101,7 +101,7 @@ void add_marsh_window(Book& book) {
 
   Shapes case_inside = {text("Scratched in the lining:", 210, 170, 260, 24, {14, marsh::bone, "center"})};
   for (auto& j : code_plate(code_of(4), 340, 250, 40)) case_inside.push_back(std::move(j));
-  case_inside.push_back(text("for the chest by the door", 210, 300, 260, 24, {14, pal::mist, "center"}));
+  case_inside.push_back(text("for the strongbox by the gate", 210, 300, 260, 24, {14, pal::mist, "center"}));
   book.add(level_symbol("WinCase"), opened_by_press(book, "Red case", "WinCaseLid", marsh::berry, case_inside));
 
   Symbol note;

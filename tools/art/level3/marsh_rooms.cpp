@@ -87,11 +87,11 @@ struct Place {
 // Zones drawn as one of the things above; the others are drawn by hand below.
 constexpr Place kPlaces[] = {
     {1, "Signal box", Thing::Cupboard, 110, 150},   {2, "Iron chest", Thing::Chest, 220, 150},
-    {3, "Gear housing", Thing::Crate, 560, 150},    {4, "Strongbox by the gate", Thing::Strongbox, 450, 150},
+    {3, "Gear housing", Thing::Crate, 570, 150},    {4, "Strongbox", Thing::Strongbox, 440, 150},
     {5, "Lamp niche", Thing::Niche, 130, 320},      {6, "Scale pan", Thing::Jar, 560, 320},
     {8, "Organ pipes", Thing::Cupboard, 120, 150},  {9, "Heron perch", Thing::Niche, 250, 150},
     {10, "Oil lamp", Thing::Jar, 380, 150},         {11, "Shell basin", Thing::Barrel, 510, 150},
-    {12, "Warden's strongbox", Thing::Strongbox, 180, 320}, {13, "Wall safe", Thing::Strongbox, 460, 320},
+    {12, "Warden's box", Thing::Strongbox, 180, 320}, {13, "Wall safe", Thing::Strongbox, 460, 320},
     {14, "Rope locker", Thing::Chest, 130, 150},    {15, "Flask rack", Thing::Crate, 300, 150},
     {16, "Reed chest", Thing::Chest, 480, 150},     {17, "Candle box", Thing::Jar, 200, 320},
     {18, "Grain bin lock", Thing::Strongbox, 430, 320},
@@ -258,7 +258,7 @@ void dial_zone(Book& b, const Place& p) {
   for (int k = 1; k <= lock.dials; ++k)
     in.add(on_frames(place(marsh_dial_symbol(), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
                      panel.last));
-  in.add(on_frames(hint_line(b, "Each press turns a dial on by one."), panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "Each press turns a dial on by one.", 360), panel.first, panel.last));
   add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
   if (given) {
     in.add(item_appears(given, 340, 260, anim));
@@ -297,7 +297,7 @@ void gate_zone(Book& b) {
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), 260 + 80 * fl((k - 1) % 3),
                            150 + 80 * fl((k - 1) / 3)),
                      panel.first, panel.last));
-  in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again."), panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
   const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
   in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
