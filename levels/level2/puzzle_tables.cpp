@@ -1,7 +1,8 @@
-// Level 2's puzzles in the puzzle kit's terms.
+// Level 2's puzzles in the puzzle kit's terms: every dial lock in the later
+// form (each dial steps through its own pictures, the lock opens 100 ms after
+// the solving press), the two-stage lock, three ordered-press locks, two
+// tile panels, the exit door and the two zones that close themselves.
 #include "levels/level2/level2_puzzles.hpp"
-
-#include "levels/kit/puzzle_forms.hpp"
 
 namespace vm::levels::level2 {
 
@@ -9,52 +10,16 @@ namespace {
 
 using puzzles::DialLockTable;
 using puzzles::LevelForm;
-using puzzles::OrderedPressTable;
-using puzzles::SwapTilesTable;
 
-using kit::later_dial_lock;
-
-DialLockTable labelled(DialLockTable t, const char* panel, const char* success, const char* solved) {
-  t.panel_label = panel;
-  t.success_label = success;
-  t.solved_label = solved;
-  return t;
+// The green glow of a selected tile.
+Glow glow() {
+  return Glow{.color = 0x00FF00, .alpha = 1, .blur_x = 8, .blur_y = 8, .strength = 5, .quality = 1, .inner = false};
 }
 
-// Zoom shot 9's panel is reached through an animation that ran with input locked.
-DialLockTable zoom9_dials() {
-  DialLockTable t = labelled(later_dial_lock(9, {1, 1, 1, 1, 2, 1}, 25, 9), "a3", "a4", "a5");
-  t.unlock_on_arm = true;
-  return t;
-}
-
-// A press puts the button on its pressed frame; the release step puts it back.
-OrderedPressTable presses(int zoom, int buttons, std::vector<int> order, int gate, int solved, const char* panel,
-                          const char* success, const char* rest) {
-  OrderedPressTable t;
-  t.zoom = zoom;
-  t.buttons = buttons;
-  t.order = std::move(order);
-  t.gate_flag = gate;
-  t.solved_flag = solved;
-  t.panel_label = panel;
-  t.success_label = success;
-  t.solved_label = rest;
-  t.release_shows_idle = true;
-  return t;
-}
-
-SwapTilesTable tiles(int zoom, std::vector<int> start, std::vector<std::vector<int>> next, std::vector<int> targets,
-                     double seconds, const char* success) {
-  SwapTilesTable t;
-  t.zoom = zoom;
+// The later form; the number of dials is the solution's.
+DialLockTable later(DialLockTable t) {
   t.form = LevelForm::Later;
-  t.start_frames = std::move(start);
-  t.neighbours = std::move(next);
-  t.targets = std::move(targets);
-  t.slide_seconds = seconds;
-  t.glow = kit::green_glow(5, 1);
-  t.success_label = success;
+  t.dials = static_cast<int>(t.solution.size());
   return t;
 }
 
@@ -67,47 +32,68 @@ std::vector<std::vector<int>> all_others(int count) {
   return next;
 }
 
-puzzles::TwoStageLockTable two_stage_lock() {
-  puzzles::TwoStageLockTable t;
-  t.zoom = 33;
-  t.first_target = 7;
-  t.second_target = 6;
-  t.gate_flag = 44;
-  t.first_indicator = "s5";
-  t.second_indicator = "s7";
-  t.panel_label = "a1";
-  t.success_label = "a2";
-  t.solved_label = "a3";
-  t.solved_flag = 39;
-  t.delay_ms = 100;
-  return t;
-}
-
 kit::LevelPuzzles build() {
   kit::LevelPuzzles p;
-  p.dial_locks = {later_dial_lock(2, {4, 2, 5, 3}, 11, 2),
-                  later_dial_lock(5, {2, 1, 2, 1}, 14, 5),
-                  zoom9_dials(),
-                  later_dial_lock(12, {3, 1, 1, 4}, 45, 12, 4),
-                  later_dial_lock(13, {1, 2, 1, 1, 2, 1, 2, 2, 1}, 48, 13, 11),
-                  later_dial_lock(17, {7, 5, 1}, 38, 18),
-                  later_dial_lock(18, {2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1}, 46, 19, 6),
-                  later_dial_lock(19, {2, 6, 9, 1, 4, 8}, 17, 20),
-                  later_dial_lock(22, {4, 2}, 42, 25),
-                  later_dial_lock(24, {5, 2, 4, 3}, 37, 27),
-                  later_dial_lock(25, {3, 6, 4, 5, 1, 2}, 8, 28),
-                  later_dial_lock(28, {4, 7}, 26, 32),
-                  labelled(later_dial_lock(35, {2, 2, 1, 2, 1, 1, 1, 1, 1}, 10, 42), "a1", "a2", "a3")};
-  p.two_stage_locks = {two_stage_lock()};
-  p.ordered_press_locks = {presses(6, 1, {1, 1, 1, 1, 1}, 27, 6, "a1", "a2", "a3"),
-                           presses(7, 1, {1, 1, 1, 1, 1, 1, 1}, 34, 7, "a1", "a2", "a3"),
-                           presses(36, 4, {3, 4, 1, 2}, 7, 43, "a2", "a3", "a4")};
-  p.swap_tiles = {tiles(21, {1, 2, 3, 4, 3, 1, 4, 2, 3, 4, 2, 1}, all_others(12), {3, 1, 2, 4, 2, 4, 3, 1, 1, 3, 4, 2},
-                        0.5, "a4"),
-                  tiles(34, {4, 5, 2, 3}, {{2}, {1, 3}, {2, 4}, {3}}, {2, 3, 4, 5}, 0.4, "a5")};
-  p.doors = {puzzles::DoorTable{19, "door", puzzles::DoorKind::Exit, 21, 22, "a4", 0}};
-  p.self_closing = {puzzles::SelfClosingTable{19, "a4", 21, 120, false},
-                    puzzles::SelfClosingTable{27, "a3", 31, 120, true}};
+  // Most locks sit in a sub-zoom: panel "a2", opening from "a3", resting on
+  // "a4". `success_hook_item` is the item the zone's success hook takes out.
+  p.dial_locks = {
+      later({.zoom = 2, .solution = {4, 2, 5, 3}, .gate_flag = 11, .solved_flag = 2}),
+      later({.zoom = 5, .solution = {2, 1, 2, 1}, .gate_flag = 14, .solved_flag = 5}),
+      // Reached through an opening animation that ran with input locked.
+      later({.zoom = 9, .solution = {1, 1, 1, 1, 2, 1}, .gate_flag = 25, .panel_label = "a3", .success_label = "a4",
+             .solved_label = "a5", .solved_flag = 9, .unlock_on_arm = true}),
+      later({.zoom = 12, .solution = {3, 1, 1, 4}, .gate_flag = 45, .solved_flag = 12, .success_hook_item = 4}),
+      later({.zoom = 13, .solution = {1, 2, 1, 1, 2, 1, 2, 2, 1}, .gate_flag = 48, .solved_flag = 13,
+             .success_hook_item = 11}),
+      later({.zoom = 17, .solution = {7, 5, 1}, .gate_flag = 38, .solved_flag = 18}),
+      later({.zoom = 18, .solution = {2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1}, .gate_flag = 46, .solved_flag = 19,
+             .success_hook_item = 6}),
+      later({.zoom = 19, .solution = {2, 6, 9, 1, 4, 8}, .gate_flag = 17, .solved_flag = 20}),
+      later({.zoom = 22, .solution = {4, 2}, .gate_flag = 42, .solved_flag = 25}),
+      later({.zoom = 24, .solution = {5, 2, 4, 3}, .gate_flag = 37, .solved_flag = 27}),
+      later({.zoom = 25, .solution = {3, 6, 4, 5, 1, 2}, .gate_flag = 8, .solved_flag = 28}),
+      later({.zoom = 28, .solution = {4, 7}, .gate_flag = 26, .solved_flag = 32}),
+      // Nine dials on the close-up itself.
+      later({.zoom = 35, .solution = {2, 2, 1, 2, 1, 1, 1, 1, 1}, .gate_flag = 10, .panel_label = "a1",
+             .success_label = "a2", .solved_label = "a3", .solved_flag = 42}),
+  };
+  p.two_stage_locks = {{.zoom = 33,
+                        .first_target = 7,
+                        .second_target = 6,
+                        .gate_flag = 44,
+                        .first_indicator = "s5",
+                        .second_indicator = "s7",
+                        .panel_label = "a1",
+                        .success_label = "a2",
+                        .solved_label = "a3",
+                        .solved_flag = 39,
+                        .delay_ms = 100}};
+  // A press shows the button pressed; the release step puts it back
+  // (Z<n>_checkFun3).
+  p.ordered_press_locks = {
+      {.zoom = 6, .buttons = 1, .order = {1, 1, 1, 1, 1}, .gate_flag = 27, .panel_label = "a1",
+       .success_label = "a2", .solved_label = "a3", .solved_flag = 6, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+      {.zoom = 7, .buttons = 1, .order = {1, 1, 1, 1, 1, 1, 1}, .gate_flag = 34, .panel_label = "a1",
+       .success_label = "a2", .solved_label = "a3", .solved_flag = 7, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+      {.zoom = 36, .buttons = 4, .order = {3, 4, 1, 2}, .gate_flag = 7, .panel_label = "a2", .success_label = "a3",
+       .solved_label = "a4", .solved_flag = 43, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+  };
+  p.swap_tiles = {
+      {.zoom = 21, .form = LevelForm::Later, .start_frames = {1, 2, 3, 4, 3, 1, 4, 2, 3, 4, 2, 1},
+       .neighbours = all_others(12), .targets = {3, 1, 2, 4, 2, 4, 3, 1, 1, 3, 4, 2}, .slide_seconds = 0.5,
+       .glow = glow(), .success_label = "a4"},
+      // Four tiles in a row, each swapping with its neighbours.
+      {.zoom = 34, .form = LevelForm::Later, .start_frames = {4, 5, 2, 3}, .neighbours = {{2}, {1, 3}, {2, 4}, {3}},
+       .targets = {2, 3, 4, 5}, .slide_seconds = 0.4, .glow = glow(), .success_label = "a5"},
+  };
+  p.doors = {{.zoom = 19, .door = "door", .kind = puzzles::DoorKind::Exit, .trigger_flag = 21, .done_flag = 22,
+              .done_label = "a4"}};
+  p.self_closing = {
+      // The exit: the door opens in the room; input stays locked until the final page.
+      {.zoom = 19, .final_label = "a4", .one_shot_flag = 21, .delay_ms = 120, .unlock = false},
+      // The way on to room "a4" opens; input comes back.
+      {.zoom = 27, .final_label = "a3", .one_shot_flag = 31, .delay_ms = 120, .unlock = true},
+  };
   return p;
 }
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "tests/shared/level_script.hpp"
+#include "tests/shared/script_run.hpp"
 
 namespace vm::test {
 namespace {
@@ -20,7 +20,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
 class Level1Scripts : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(Level1Scripts, RunsToTheEndWithEveryCheckPassing) {
-  const ScriptOutcome r = run_level_script(1, GetParam().file);
+  const ScriptOutcome r = run_fixture_script(std::string("level1/") + GetParam().file);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(GetParam().tally), std::string::npos) << r.out;
 }

@@ -9,7 +9,7 @@ namespace vm::test {
 
 class Level3Test : public LevelGameTest {
  protected:
-  Level3Test() : LevelGameTest(level1_pack(), "Level3Clip", levels::level3_content()) {}
+  Level3Test() : LevelGameTest(game_level_pack(), "Level3Clip", levels::level3_content()) {}
 
   // Item 3 on the winch m26 of room "a4", the room view shown, until it rests.
   void turn_winch() {

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "tests/shared/level_script.hpp"
+#include "tests/shared/script_run.hpp"
 
 namespace vm::test {
 namespace {
@@ -22,7 +22,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
 class Level3Scripts : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(Level3Scripts, RunsToTheEndWithEveryCheckPassing) {
-  const ScriptOutcome r = run_level_script(3, GetParam().file);
+  const ScriptOutcome r = run_fixture_script(std::string("level3/") + GetParam().file);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(GetParam().tally), std::string::npos) << r.out;
 }

@@ -11,7 +11,7 @@
 
 namespace vm::test {
 
-const art::Pack& level1_pack() {
+const art::Pack& game_level_pack() {
   static const art::Pack pack = [] {
     const char* other = std::getenv("VM_LEVEL1_ART");
     const std::string dir = other && *other ? other : std::string(VELLMOOR_ASSET_DIR) + "/game";
@@ -198,6 +198,6 @@ int LevelGameTest::count_traced(const std::string& entry) const {
   return static_cast<int>(std::count(trace.begin(), trace.end(), entry));
 }
 
-Level1Test::Level1Test() : LevelGameTest(level1_pack(), "Level1Clip", levels::level1_content()) {}
+Level1Test::Level1Test() : LevelGameTest(game_level_pack(), "Level1Clip", levels::level1_content()) {}
 
 }  // namespace vm::test

@@ -25,7 +25,8 @@
 
 namespace vm::test {
 
-const art::Pack& level1_pack();
+// The game's pack (assets/game), or the one VM_LEVEL1_ART names.
+const art::Pack& game_level_pack();
 
 class LevelRoot : public flow::RootAccess {
  public:

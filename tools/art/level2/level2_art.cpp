@@ -1,0 +1,169 @@
+// Fenwick Mill, the second house: a watermill on a river, drawn in timber,
+// flour white, brass and river blue. Its items, window, frame and rooms.
+
+#include "level2_art.hpp"
+
+#include "glyphs.hpp"
+#include "item_kit.hpp"
+#include "level_art.hpp"
+#include "level_clip.hpp"
+#include "level_frame.hpp"
+#include "levels/level2/level2_content.hpp"
+#include "levels/level2/level2_tables.hpp"
+#include "mill_parts.hpp"
+#include "mill_rooms.hpp"
+#include "palette.hpp"
+#include "room_kit.hpp"
+#include "zone_kit.hpp"
+
+namespace vm::artgen {
+namespace mill {
+namespace {
+
+namespace l2 = levels::level2;
+
+// ---------------------------------------------------------------- items
+
+const char* const kItemColours[] = {"#d1495b", "#edae49", "#66a182", "#3f88c5", "#9b5de5", "#f28482",
+                                    "#84a59d", "#f6bd60", "#5e6472", "#b56576", "#90be6d", "#e76f51"};
+
+// Keys, coins, cogs, notes, bottles, gems and candles, each in its colour.
+std::vector<Json> item_drawing(int item) {
+  const char* c = kItemColours[(item - 1) % 12];
+  switch ((item - 1) % 7) {
+    case 0:  // key
+      return {ellipse(-10, 0, 10, 10, {c, ink, 2}), ellipse(-10, 0, 4, 4, {pal::dark_hole}),
+              rect(0, -3, 24, 6, {c, ink, 2}), rect(16, 3, 4, 8, {c, ink, 1.5f}), rect(8, 3, 4, 6, {c, ink, 1.5f})};
+    case 1:  // coin
+      return {ellipse(0, 0, 18, 18, {c, ink, 2}), ellipse(0, 0, 12, 12, {"", ink, 1.5f}),
+              text(std::to_string(item), -12, -9, 24, 18, {13, ink, "center", true})};
+    case 2:  // cog
+      return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
+    case 3:  // folded note
+      return {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {flour, ink, 2}),
+              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), line({{-10, 12}, {4, 12}}, c, 3)};
+    case 4:  // bottle
+      return {rect(-5, -22, 10, 10, {c, ink, 2}), round_rect(-14, -12, 28, 34, 8, {c, ink, 2}),
+              rect(-9, -2, 18, 12, {flour})};
+    case 5:  // gem
+      return {polygon({{0, -20}, {18, -6}, {10, 18}, {-10, 18}, {-18, -6}}, {c, ink, 2}),
+              line({{-18, -6}, {18, -6}}, ink, 1.5f)};
+    default:  // candle
+      return {rect(-7, -8, 14, 28, {flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
+  }
+}
+
+// ---------------------------------------------------------------- window
+
+Shapes card(const std::string& title) {
+  return {round_rect(164, 70, 360, 340, 18, {pal::shadow}), round_rect(160, 64, 360, 340, 18, {night, amber, 3}),
+          text(title, 160, 72, 360, 28, {17, flour, "center", true})};
+}
+
+void add_window_frame(Book& book, const l2::WindowFrame& w) {
+  using K = l2::WindowFrame::Kind;
+  Symbol s(w.kind == K::Seen ? 1 : 1 + 12 + 1);
+  s.label("a1", 1);
+  s.stop(1);
+  const int last = w.kind == K::Seen ? 1 : 14;
+  if (w.kind != K::Seen) s.label("a2", 2).label("a3", last).stop(last);
+  s.add(card(w.kind == K::Seen ? "Look closely" : w.kind == K::Pressed ? "Something opens" : "It wants something"));
+  // The item itself, large.
+  s.add(place(icon_symbol(w.item), "", 340, 180, 2.4f));
+  if (w.kind == K::Pressed) {
+    s.add(on_frame(click_spot(book, 300, 140, 80, 80), 1));
+    s.add(on_frame(text("Press it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+  }
+  if (w.kind == K::ItemDropped) {
+    s.add(on_frame(drop_area(book, 250, 110, 180, 150), 1));
+    s.add(on_frame(text("Something goes with it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+  }
+  if (w.kind != K::Seen) {
+    // Over the opening the picture lifts away and what it hid shows.
+    s.add(animate(level_symbol("Cog"), "", 2, last, {2, last - 1}, {.x = 470, .y = 110, .rot = 0}, {.rot = 180}));
+  }
+  Shapes clue = clue_for_gate(w.flag, 340, 300);
+  if (!clue.empty()) s.add_on(last, last, std::move(clue));
+  if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, 310), last));
+  book.add(level_symbol("Win" + std::to_string(w.frame)), s);
+}
+
+// ---------------------------------------------------------------- frame
+
+Shapes mill_picture() {
+  Shapes s = {rect(0, 0, 800, 480, {"#243a48"}), ellipse(120, 90, 30, 30, {"#f3e9d2"}),
+              polygon({{0, 330}, {800, 310}, {800, 480}, {0, 480}}, {moss}),
+              polygon({{0, 380}, {800, 360}, {800, 480}, {0, 480}}, {river}),
+              rect(300, 170, 220, 170, {timber, ink, 3}),
+              polygon({{285, 175}, {410, 95}, {535, 175}}, {"#8c4a3a", ink, 3}),
+              rect(390, 270, 40, 70, {pal::dark_hole})};
+  for (int i = 0; i < 3; ++i) s.push_back(rect(322 + 64 * fl(i), 200, 30, 34, {amber, ink, 2}));
+  // The waterwheel in the river.
+  s.push_back(ellipse(580, 300, 70, 70, {"", timber_dark, 8}));
+  for (int i = 0; i < 8; ++i) {
+    const float a = 3.14159f * fl(i) / 4;
+    s.push_back(line({{580, 300}, {580 + 70 * std::cos(a), 300 + 70 * std::sin(a)}}, timber_dark, 5));
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<Json> room_background(int room) {
+  static const char* const names[] = {"The mill floor", "The granary", "The wheel room", "The miller's loft"};
+  static const char* const walls[] = {"#5a4632", "#6a5538", "#3f4e52", "#5a4050"};
+  std::vector<Json> s = room_shell(walls[room - 1], timber_dark, names[room - 1]);
+  // Beams across the ceiling, a little of the mill in every room.
+  s.push_back(rect(0, 52, 680, 14, {timber_dark}));
+  s.push_back(rect(0, 214, 680, 8, {"#00000033"}));
+  if (room == 3) s.push_back(polygon(gear_points(600, 420, 40, 30, 12), {"#00000044"}));
+  if (l2::kRoomPickup.frame == room + 1) s.push_back(place(pickup_symbol(l2::kRoomPickup.item), "obj25_0", 612, 396, 1));
+  return s;
+}
+
+void add_items(Book& book) {
+  add_item_symbols(book, l2::GME_TOTAL, item_drawing);
+  add_parts(book);
+}
+
+void add_window(Book& book) {
+  Symbol w(l2::kWindowFrames + 1);
+  for (const l2::WindowFrame& f : l2::window_frames()) {
+    add_window_frame(book, f);
+    w.label("a" + std::to_string(f.frame), f.frame);
+    w.add(on_frame(place(level_symbol("Win" + std::to_string(f.frame)), "in_" + std::to_string(f.frame), 0, 0), f.frame));
+  }
+  w.label("empty", l2::kWindowFrames + 1).stop_every_frame();
+  book.add(level_symbol("Window"), w);
+}
+
+void add_frame(Book& book) {
+  FrameArt art;
+  art.items = l2::GME_TOTAL;
+  art.leave_question = "Leave Fenwick Mill?";
+  art.play_art.add(mill_picture());
+  art.play_art.add_all({text("Fenwick Mill", 0, 24, 800, 50, {38, flour, "center", true}),
+                        text("The mill door is bolted. Find the way out to the river.", 0, 72, 800, 26,
+                             {16, pal::mist, "center"})});
+  art.final_art.add(mill_picture());
+  art.final_art.add_all({rect(0, 0, 800, 480, {"#0a141b88"}), round_rect(190, 110, 420, 190, 18, {night, amber, 3}),
+                         text("Out by the river!", 190, 124, 420, 44, {30, amber, "center", true}),
+                         text("Your score", 190, 174, 420, 24, {16, pal::mist, "center"})});
+  add_level_frame(book, art);
+}
+
+}  // namespace mill
+
+bool write_level2_art(const std::string& dir, Book& levels) {
+  Book frame, items, rooms[4];
+  mill::add_frame(frame);
+  mill::add_window(frame);
+  mill::add_items(items);
+  mill::add_rooms(rooms);
+  bool ok = frame.write(dir + "/level2_frame.json") && items.write(dir + "/level2_items.json");
+  for (int k = 0; k < 4 && ok; ++k) ok = rooms[k].write(dir + "/level2_room" + std::to_string(k + 1) + ".json");
+  levels.add(level_clip_symbol(), level_clip(static_cast<int>(levels::level2_content().rooms.size())));
+  return ok;
+}
+
+}  // namespace vm::artgen

@@ -1,0 +1,22 @@
+#pragma once
+// Fenwick Mill's four rooms (L2Room1..4) with their zoom shots, its items,
+// its examine window and its part of the level clip's furniture.
+//   room "a1", the mill floor:    zoom shots 1..10
+//   room "a2", the granary:       11..19 (the mill door is 19), item 25 lies loose
+//   room "a3", the wheel room:    20..27 (the loft hatch, 27, opens the way on)
+//   room "a4", the miller's loft: 28..36
+
+#include <vector>
+
+#include "art_json.hpp"
+
+namespace vm::artgen::mill {
+
+// The room's walls and floor, its name, and what lies loose in it.
+std::vector<Json> room_background(int room);
+void add_rooms(Book (&rooms)[4]);
+void add_items(Book& book);
+void add_window(Book& book);
+void add_frame(Book& book);
+
+}  // namespace vm::artgen::mill

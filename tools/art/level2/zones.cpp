@@ -1,0 +1,416 @@
+// Fenwick Mill's rooms and zoom shots, drawn from the level's zone tables:
+// each zone's labels, waits, animations, spots, drop areas, pick-ups and
+// puzzle panels come from its script, its look (what it is and where it
+// stands) from the table below, and the clue of every lock is drawn in the
+// close-up whose task sets the lock's gate flag.
+//
+// A zoom-shot clip m<n> has four frames: "a1" the thing closed where it
+// stands in the room, "a2" the close-up holding the inner clip m<n>_1, "a3"
+// done (open, the pictures of its items inside) and "a4" a stage between
+// (awake, glowing). Zoom shot 19 is the mill's door: its "a1" is the room
+// picture m19_2 with the door in it.
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "furniture.hpp"
+#include "item_kit.hpp"
+#include "level_art.hpp"
+#include "levels/kit/null_kit.hpp"
+#include "levels/level2/level2_content.hpp"
+#include "levels/level2/level2_tables.hpp"
+#include "mill_parts.hpp"
+#include "mill_rooms.hpp"
+#include "palette.hpp"
+#include "platform/geometry.hpp"
+#include "room_kit.hpp"
+#include "zone_kit.hpp"
+
+namespace vm::artgen::mill {
+namespace {
+
+namespace l2 = levels::level2;
+
+enum class Kind { Cupboard, Chest, LockBox, BellBox, TileFrame, Ledge, Door, Hatch };
+
+struct Look {
+  const char* caption;
+  Kind kind;
+  const char* colour;
+};
+
+// By zoom shot, 1 first.
+const Look kLooks[] = {
+    {"Flour bin", Kind::Chest, timber},          {"Grain safe", Kind::LockBox, iron},
+    {"Tool chest", Kind::Chest, timber_light},   {"Sack hoist box", Kind::Cupboard, timber},
+    {"Ledger box", Kind::LockBox, "#5a4a6a"},    {"Bell box", Kind::BellBox, timber_dark},
+    {"Sluice bell", Kind::BellBox, river_dark},  {"Meal hopper", Kind::Hatch, timber_light},
+    {"Miller's casket", Kind::LockBox, "#6a3b2e"}, {"Lantern niche", Kind::Cupboard, "#4e5b3a"},
+    {"Sack cart", Kind::Chest, "#7a5a3a"},       {"Tithe box", Kind::LockBox, "#4a5a6a"},
+    {"Seed cabinet", Kind::LockBox, moss},       {"Window ledge", Kind::Ledge, timber_light},
+    {"Scale pan", Kind::Hatch, "#7d6a3a"},       {"Water clock", Kind::Cupboard, river},
+    {"Coin drawer", Kind::LockBox, "#6a5a2a"},   {"Lamp board", Kind::LockBox, "#3a4a5a"},
+    {"Mill door", Kind::Door, timber_dark},      {"Gear housing", Kind::Cupboard, iron},
+    {"Tile mosaic", Kind::TileFrame, "#5b4a3a"}, {"Wheel lock", Kind::LockBox, "#4a3a5a"},
+    {"Shaft box", Kind::Chest, "#5a6a4a"},       {"Cog safe", Kind::LockBox, "#5a3a3a"},
+    {"Pattern chest", Kind::LockBox, "#3a5a5a"}, {"Oil cupboard", Kind::Cupboard, "#6a4a2a"},
+    {"Loft hatch", Kind::Hatch, timber},         {"Bed chest", Kind::LockBox, "#6a3a4a"},
+    {"Wardrobe", Kind::Cupboard, timber_light},  {"Wall niche", Kind::Cupboard, "#5a5a4a"},
+    {"Music box", Kind::Chest, "#7a4a5a"},       {"Writing desk", Kind::Chest, timber},
+    {"Twin safe", Kind::LockBox, iron},          {"Picture puzzle", Kind::TileFrame, "#4a4a6a"},
+    {"Lamp grid", Kind::LockBox, "#2f3f4f"},     {"Four bells", Kind::BellBox, "#5a4a2a"},
+};
+
+const Look& look(int n) { return kLooks[n - 1]; }
+
+constexpr int kAnim = 12;  // frames of an animation: 0.4 s
+
+// Where zoom shot n stands in its room: five places in two rows.
+Rect slot(int n) {
+  const int room = engine::room_of(levels::level2_content(), n);
+  const int i = n - l2::kRooms[room - 1].first;
+  return {66 + 112 * fl(i % 5), 84 + 150 * fl(i / 5), 92, 110};
+}
+
+// The close-up's thing, large.
+constexpr Rect kBig{190, 96, 300, 230};
+
+// ---------------------------------------------------------------- things
+
+Shapes keyhole(float cx, float cy, float s) {
+  return {ellipse(cx, cy, 5 * s, 5 * s, {brass, pal::brass_dark, 1.5f}),
+          polygon({{cx - 2.5f * s, cy + 2 * s}, {cx + 2.5f * s, cy + 2 * s}, {cx + 4 * s, cy + 11 * s}, {cx - 4 * s, cy + 11 * s}},
+                  {pal::dark_hole})};
+}
+
+// The thing closed, in the box r: a look that says it can be opened.
+Shapes closed_thing(const Look& l, const Rect& r) {
+  const float s = r.w / 92;
+  Shapes out = {rect(r.x + 4, r.y + 6, r.w, r.h, {pal::shadow})};
+  switch (l.kind) {
+    case Kind::Cupboard:
+      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
+      out.push_back(line({{r.x + r.w / 2, r.y + 6}, {r.x + r.w / 2, r.y + r.h - 6}}, ink, 2));
+      for (auto& j : keyhole(r.x + r.w / 2 + 8 * s, r.y + r.h / 2 - 6 * s, s)) out.push_back(std::move(j));
+      break;
+    case Kind::Chest:
+    case Kind::Hatch:
+      out.push_back(rect(r.x, r.y + r.h * 0.3f, r.w, r.h * 0.7f, {l.colour, ink, 2}));
+      out.push_back(rect(r.x - 3 * s, r.y + r.h * 0.18f, r.w + 6 * s, r.h * 0.16f, {timber_light, ink, 2}));
+      out.push_back(rect(r.x + r.w / 2 - 10 * s, r.y + r.h * 0.4f, 20 * s, 16 * s, {brass, pal::brass_dark, 1.5f}));
+      break;
+    case Kind::LockBox:
+      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
+      out.push_back(round_rect(r.x + r.w * 0.2f, r.y + r.h * 0.3f, r.w * 0.6f, r.h * 0.36f, 6 * s, {brass, pal::brass_dark, 2}));
+      for (int k = 0; k < 3; ++k)
+        out.push_back(ellipse(r.x + r.w * (0.32f + 0.18f * fl(k)), r.y + r.h * 0.48f, 5 * s, 5 * s, {ink}));
+      break;
+    case Kind::BellBox:
+      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
+      out.push_back(polygon({{r.x + r.w * 0.32f, r.y + r.h * 0.62f}, {r.x + r.w * 0.38f, r.y + r.h * 0.3f},
+                             {r.x + r.w * 0.5f, r.y + r.h * 0.22f}, {r.x + r.w * 0.62f, r.y + r.h * 0.3f},
+                             {r.x + r.w * 0.68f, r.y + r.h * 0.62f}},
+                            {brass, pal::brass_dark, 2}));
+      break;
+    case Kind::TileFrame:
+      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
+      for (int k = 0; k < 4; ++k)
+        for (auto& j : tile_picture(k % 4 + 1, r.x + r.w * (0.2f + 0.2f * fl(k)), r.y + r.h * 0.5f, 20 * s))
+          out.push_back(std::move(j));
+      break;
+    case Kind::Ledge:
+      out.push_back(rect(r.x, r.y, r.w, r.h * 0.75f, {river_dark, ink, 2}));
+      out.push_back(line({{r.x + r.w / 2, r.y}, {r.x + r.w / 2, r.y + r.h * 0.75f}}, ink, 2));
+      out.push_back(rect(r.x - 6 * s, r.y + r.h * 0.75f, r.w + 12 * s, r.h * 0.12f, {timber_light, ink, 2}));
+      break;
+    case Kind::Door:
+      out.push_back(rect(r.x, r.y - r.h * 0.2f, r.w, r.h * 1.2f, {l.colour, ink, 3}));
+      break;
+  }
+  return out;
+}
+
+// The thing open in the box r: a dark inside.
+Shapes open_thing(const Look& l, const Rect& r) {
+  const float s = r.w / 92;
+  Shapes out = {rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2})};
+  out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, r.h - 12 * s, {pal::dark_hole, ink, 1}));
+  out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, (r.h - 12 * s) * 0.2f, {"#00000066"}));
+  return out;
+}
+
+// The cover that goes when the thing opens: a leaf over the box r.
+std::string cover_symbol(Book& b, int n, const Rect& r) {
+  const Look& l = look(n);
+  Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
+  if (l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame)
+    s.push_back(round_rect(r.w * 0.25f, r.h * 0.35f, r.w * 0.5f, r.h * 0.3f, 8, {brass, pal::brass_dark, 2}));
+  else
+    for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
+  return shape_symbol(b, level_symbol("Cover" + std::to_string(n)), s);
+}
+
+// The mill's machinery turning while an animation runs.
+std::string cog_symbol(Book&) { return level_symbol("Cog"); }
+
+// ---------------------------------------------------------------- timelines
+
+struct Span2 {
+  int first = 1, last = 1;
+};
+
+struct Timeline {
+  std::vector<std::pair<std::string, Span2>> spans;
+  std::map<std::string, bool> anim;
+  int frames = 0;
+
+  explicit Timeline(const std::vector<engine::InnerHook>& hooks) {
+    for (const engine::InnerHook& h : hooks) add(h.label, h.plays_on);
+  }
+  Timeline() = default;
+  void add(const std::string& label, bool plays_on) {
+    const int first = frames + 1;
+    frames += plays_on ? kAnim : 1;
+    spans.push_back({label, {first, frames}});
+    anim[label] = plays_on;
+  }
+  Span2 operator[](const std::string& label) const {
+    for (const auto& [l, s] : spans)
+      if (l == label) return s;
+    return {0, -1};
+  }
+  Symbol symbol() const {
+    Symbol s(frames);
+    for (const auto& [l, span] : spans) {
+      s.label(l, span.first);
+      if (!anim.at(l)) s.stop(span.first);
+    }
+    return s;
+  }
+};
+
+// ---------------------------------------------------------------- puzzle parts
+
+void add_dials(Symbol& in, const std::string& symbol, int n, Span2 on) {
+  const int per_row = n > 9 ? 6 : n;
+  const float step = 56;
+  for (int k = 0; k < n; ++k) {
+    const int row = k / per_row, col = k % per_row;
+    const int in_row = std::min(per_row, n - row * per_row);
+    const float x = 340 - step * fl(in_row) / 2 + step / 2 + step * fl(col);
+    const float y = n > 9 ? 210 + 64 * fl(row) : 236;
+    in.add(on_frames(place(symbol, "c" + std::to_string(k + 1), x, y), on.first, on.last));
+  }
+}
+
+void add_tiles(Symbol& in, const puzzles::SwapTilesTable& t, Span2 on) {
+  const int n = static_cast<int>(t.start_frames.size());
+  const int pictures = std::max(*std::max_element(t.targets.begin(), t.targets.end()),
+                                *std::max_element(t.start_frames.begin(), t.start_frames.end()));
+  const int per_row = n > 6 ? 6 : n;
+  // The picture to make, small, above the tiles.
+  Shapes ref;
+  for (int k = 0; k < n; ++k) {
+    const int row = k / per_row, col = k % per_row;
+    for (auto& j : tile_picture(t.targets[static_cast<std::size_t>(k)], 340 - 15 * fl(per_row) + 15 + 30 * fl(col),
+                                134 + 28 * fl(row), 26))
+      ref.push_back(std::move(j));
+  }
+  const float ref_h = 28 * fl((n + per_row - 1) / per_row) + 34;
+  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 92, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  for (int k = 0; k < n; ++k) {
+    const int row = k / per_row, col = k % per_row;
+    const float x = 340 - 29 * fl(per_row) + 29 + 58 * fl(col);
+    in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, 240 + 58 * fl(row)), on.first, on.last));
+  }
+}
+
+void add_puzzle(Symbol& in, int n, const Timeline& t) {
+  const auto& p = l2::puzzles();
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), d->dials, t[d->panel_label]);
+  if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
+    const Span2 on = t[s->panel_label];
+    in.add(on_frames(place(level_symbol("DialDigit"), "c1", 270, 250), on.first, on.last));
+    in.add(on_frames(place(level_symbol("DialDigit"), "c2", 410, 250), on.first, on.last));
+    in.add(on_frames(place(indicator_symbol(), s->first_indicator, 270, 196), on.first, on.last));
+    in.add(on_frames(place(indicator_symbol(), s->second_indicator, 410, 196), on.first, on.last));
+  }
+  if (auto o = levels::kit::by_zoom(p.ordered_press_locks, n)) {
+    const Span2 on = t[o->panel_label];
+    for (int k = 1; k <= o->buttons; ++k) {
+      const float x = o->buttons == 1 ? 340 : 340 - 45 * fl(o->buttons) + 45 + 90 * fl(k - 1);
+      in.add(on_frames(place(bell_symbol(o->buttons == 1 ? 0 : k), "c" + std::to_string(k), x, 240), on.first, on.last));
+    }
+  }
+  if (auto s = levels::kit::by_zoom(p.swap_tiles, n)) {
+    // The tile panel is the label whose hook arms the tiles: the wait before the success label.
+    std::string panel;
+    for (std::size_t i = 1; i < t.spans.size(); ++i)
+      if (t.spans[i].first == s->success_label) panel = t.spans[i - 1].first;
+    add_tiles(in, *s, t[panel]);
+  }
+}
+
+// The flags the zone's own steps set: its item's use and its hooks.
+std::vector<int> flags_set(const engine::ZoneTable& z) {
+  std::vector<int> flags;
+  if (const l2::ItemUse* use = l2::use_on_zoom(z.zoom)) flags.push_back(use->flag);
+  for (const engine::InnerHook& h : z.inner)
+    if (h.set_flag > 0) flags.push_back(h.set_flag);
+  return flags;
+}
+
+std::string hint_for(const engine::ZoneTable& z, const engine::InnerHook& h, bool in_sub_zoom) {
+  if (h.click == engine::Click::SubZoom) return "Look closer: press the lock.";
+  if (h.then) return in_sub_zoom ? "Set the lock." : "Press the parts to change them.";
+  if (h.pickups.empty() && !h.plays_on && h.lock != engine::Lock::Off && &h == &z.inner.front())
+    return "Something is missing here.";
+  return "";
+}
+
+// ---------------------------------------------------------------- one zone
+
+void add_zone(Book& b, const engine::ZoneTable& z) {
+  const int n = z.zoom;
+  const Look& l = look(n);
+  const Rect r = slot(n);
+  Timeline t(z.inner);
+  Symbol in = t.symbol();
+  const int last = t.frames;
+  const std::string final_label = z.inner.back().label;
+
+  // The sub-zoom: from the spot's label to the label that ends it.
+  Span2 sub{0, -1};
+  for (std::size_t i = 0; i < z.inner.size(); ++i) {
+    if (z.inner[i].click != engine::Click::SubZoom) continue;
+    sub.first = t[z.inner[i].click_label].first;
+    sub.last = last;
+    for (std::size_t j = i + 1; j < z.inner.size(); ++j)
+      if (z.inner[j].end_subzoom) {
+        sub.last = t[z.inner[j].label].first - 1;
+        break;
+      }
+  }
+  // The thing opens over the last animation before the final wait.
+  Span2 opening{0, -1};
+  for (const auto& [label, span] : t.spans)
+    if (t.anim.at(label)) opening = span;
+  const int open_from = opening.last >= opening.first ? opening.first : 1;
+
+  if (l.kind != Kind::Ledge) in.add_on(open_from, last, open_thing(l, kBig));
+  if (opening.last >= opening.first) {
+    const std::string cover = cover_symbol(b, n, kBig);
+    in.add(animate(cover, "", 1, opening.last, {opening.first, opening.last}, {.x = kBig.x, .y = kBig.y, .alpha = 1},
+                   {.x = kBig.x, .y = kBig.y - 150, .alpha = 0}));
+  } else if (l.kind == Kind::Ledge) {
+    in.add(rect(kBig.x - 20, kBig.y + kBig.h - 30, kBig.w + 40, 30, {timber_light, ink, 2}));
+  }
+  // Every animation turns the mill's cog.
+  for (const auto& [label, span] : t.spans)
+    if (t.anim.at(label))
+      in.add(animate(cog_symbol(b), "", span.first, span.last, {span.first, span.last}, {.x = 600, .y = 96, .rot = 0},
+                     {.x = 600, .y = 96, .rot = 180}));
+  // The clue this zone's task uncovers, on its last wait.
+  const Span2 end = t[final_label];
+  for (int f : flags_set(z)) {
+    Shapes clue = clue_for_gate(f, 340, 160);
+    if (!clue.empty()) in.add_on(end.first, end.last, std::move(clue));
+  }
+  if (sub.last >= sub.first) in.add_on(sub.first, sub.last, subzoom_frame(l.caption));
+
+  const l2::ItemUse* use = l2::use_on_zoom(n);
+  for (const engine::InnerHook& h : z.inner) {
+    const Span2 on = t[h.label];
+    const bool in_sub = on.first >= sub.first && on.first <= sub.last;
+    if (use && h.label == use->label) {
+      const Rect area = in_sub ? Rect{200, 120, 280, 200} : kBig;
+      in.add(on_frames(drop_area(b, area.x, area.y, area.w, area.h), on.first, on.last));
+    }
+    if (h.click != engine::Click::None) in.add(on_frames(click_spot(b, 250, 150, 180, 130), on.first, on.last));
+    const std::string hint = hint_for(z, h, in_sub);
+    if (!hint.empty()) in.add(on_frames(hint_line(b, hint, 392), on.first, on.last));
+  }
+  add_puzzle(in, n, t);
+  for (const engine::InnerHook& h : z.inner) {
+    if (h.pickups.empty()) continue;
+    const Span2 on = t[h.label];
+    float x = 340 - 45 * fl(static_cast<int>(h.pickups.size())) + 45;
+    for (int item : h.pickups) {
+      in.add(on_frames(pickup(item, x, 296), on.first, on.last));
+      x += 90;
+    }
+  }
+  b.add(inner_symbol(n), in);
+
+  // The zoom-shot clip.
+  Symbol m(4);
+  m.label("a1", 1).label("a2", 2).label("a3", 3).label("a4", 4).stop_every_frame();
+  if (l.kind == Kind::Door) {
+    m.add(on_frame(place(picture_symbol(n), picture_name(n), 0, 0), 1));
+  } else {
+    m.add_on(1, 1, closed_thing(l, r));
+    if (l.kind == Kind::Ledge)
+      for (int item : l2::pickups_of(n)) m.add(on_frame(room_item(item, r.x + r.w / 2, r.y + r.h * 0.68f, 0.45f), 1));
+  }
+  Shapes done = l.kind == Kind::Ledge ? closed_thing(l, r) : open_thing(l, r);
+  m.add_on(3, 3, done);
+  float px = r.x + r.w / 2 - 14 * fl(static_cast<int>(l2::pickups_of(n).size()) - 1);
+  for (int item : l2::pickups_of(n)) {
+    if (l.kind != Kind::Ledge) m.add(on_frame(room_item(item, px, r.y + r.h * 0.55f, 0.42f), 3));
+    px += 28;
+  }
+  m.add_on(4, 4, closed_thing(l, r));
+  m.add_on(4, 4, {rect(r.x - 4, r.y - 4, r.w + 8, r.h + 8, {"", amber, 3}),
+                  text("awake", r.x, r.y + r.h - 22, r.w, 18, {13, amber, "center", true})});
+  m.add_on(2, 2, {rect(0, 0, 680, 480, {night}), rect(12, 54, 656, 374, {"#2a2218", timber_dark, 2})});
+  m.add_on(2, 2, closed_thing(l, kBig));
+  m.add(on_frame(place(inner_symbol(n), inner_name(n), 0, 0), 2));
+  m.add(on_frame(text(l.caption, 14, 434, 222, 40, {15, pal::mist, "left", true}), 2));
+  b.add(zoom_symbol(n), m);
+}
+
+// Zoom shot 19's room picture: the mill door, closed ("a1") or with the door
+// clip that opens onto the river ("a2").
+void add_door(Book& b) {
+  const Rect r = slot(19);
+  const Rect d{r.x, r.y - 30, r.w, r.h + 40};
+  Symbol door(1 + kAnim + 2);
+  door.label("a1", 1).label("a2", 2).label("a3", kAnim + 2).label("a4", kAnim + 3);
+  door.stop(1).stop(kAnim + 2).stop(kAnim + 3);
+  door.add(rect(d.x, d.y, d.w, d.h, {"#cfe8f0", ink, 3}));  // daylight on the river outside
+  door.add(rect(d.x, d.y + d.h * 0.7f, d.w, d.h * 0.3f, {river}));
+  for (int f = 1; f <= kAnim + 3; ++f) {
+    const float open = std::min(1.0f, fl(f - 1) / fl(kAnim));
+    const float edge = d.x + d.w * (1 - open * 0.85f);
+    // The leaf turns on its left hinge: its free edge comes forward and its
+    // far corners spread, so it reads as a door standing open.
+    door.add(on_frame(polygon({{d.x, d.y}, {edge, d.y - 10 * open}, {edge, d.y + d.h + 10 * open}, {d.x, d.y + d.h}},
+                              {timber_dark, ink, 2}),
+                      f));
+  }
+  door.add(on_frames(text("OUT", d.x, d.y + 8, d.w, 20, {14, ink, "center", true}), kAnim + 2, kAnim + 3));
+  b.add(level_symbol("MillDoor"), door);
+  Symbol pic = two_state_picture();
+  pic.add_on(1, 1, closed_thing(look(19), r));
+  pic.add_on(1, 1, {rect(d.x + d.w - 22, d.y + d.h / 2, 10, 10, {brass})});
+  pic.add(on_frame(place(level_symbol("MillDoor"), "door", 0, 0), 2));
+  b.add(picture_symbol(19), pic);
+}
+
+}  // namespace
+
+void add_rooms(Book (&rooms)[4]) {
+  levels::kit::NullKit kit;
+  const auto zones = levels::level2_content().zones(kit);
+  for (int room = 1; room <= 4; ++room) {
+    Book& b = rooms[room - 1];
+    const auto range = l2::kRooms[room - 1];
+    if (room == 2) add_door(b);
+    for (int n = range.first; n <= range.last; ++n) add_zone(b, zones[static_cast<std::size_t>(n - 1)]);
+    std::vector<Json> background = room_background(room);
+    add_room_clip(b, room, std::move(background), range.first, range.last);
+  }
+}
+
+}  // namespace vm::artgen::mill
