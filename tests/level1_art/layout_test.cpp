@@ -13,19 +13,12 @@
 namespace vm::level1_art_test {
 namespace {
 
-const Rect kBanner{240, 430, 320, 50};
-const Rect kScoreBar{0, 0, 340, 52};
-const Rect kBackButton{580, 428, 96, 46};
-const Rect kStage{0, 0, 800, 480};
-
-bool inside(const Rect& outer, const Rect& r) {
-  return r.x >= outer.x && r.y >= outer.y && r.right() <= outer.right() && r.y + r.h <= outer.y + outer.h;
-}
-
-std::string describe(const Rect& r) {
-  return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
-         std::to_string(static_cast<int>(r.w)) + " x " + std::to_string(static_cast<int>(r.h)) + ")";
-}
+using test::describe;
+using test::inside;
+using test::kBackButton;
+using test::kBanner;
+using test::kScoreBar;
+using test::kStage;
 
 class Level1Layout : public ::testing::Test {
  protected:
