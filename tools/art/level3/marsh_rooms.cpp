@@ -86,17 +86,17 @@ struct Place {
 
 // Zones drawn as one of the things above; the others are drawn by hand below.
 constexpr Place kPlaces[] = {
-    {1, "Signal box", Thing::Cupboard, 110, 150},   {2, "Iron chest", Thing::Chest, 220, 150},
-    {3, "Gear housing", Thing::Crate, 570, 150},    {4, "Strongbox", Thing::Strongbox, 440, 150},
-    {5, "Lamp niche", Thing::Niche, 130, 320},      {6, "Scale pan", Thing::Jar, 560, 320},
-    {8, "Organ pipes", Thing::Cupboard, 120, 150},  {9, "Heron perch", Thing::Niche, 250, 150},
-    {10, "Oil lamp", Thing::Jar, 380, 150},         {11, "Shell basin", Thing::Barrel, 510, 150},
-    {12, "Warden's box", Thing::Strongbox, 180, 320}, {13, "Wall safe", Thing::Strongbox, 460, 320},
-    {14, "Rope locker", Thing::Chest, 130, 150},    {15, "Flask rack", Thing::Crate, 300, 150},
-    {16, "Reed chest", Thing::Chest, 480, 150},     {17, "Candle box", Thing::Jar, 200, 320},
-    {18, "Grain bin lock", Thing::Strongbox, 430, 320},
-    {20, "Tiny chest", Thing::Chest, 230, 140},     {22, "Telescope case", Thing::Strongbox, 560, 140},
-    {24, "Bone casket", Thing::Barrel, 230, 320},
+    {1, "Signal box", Thing::Cupboard, 105, 135},   {2, "Iron chest", Thing::Chest, 215, 135},
+    {3, "Gear housing", Thing::Crate, 565, 135},    {4, "Strongbox", Thing::Strongbox, 445, 135},
+    {5, "Lamp niche", Thing::Niche, 120, 330},      {6, "Scale pan", Thing::Jar, 560, 330},
+    {8, "Organ pipes", Thing::Cupboard, 105, 135},  {9, "Heron perch", Thing::Niche, 230, 135},
+    {10, "Oil lamp", Thing::Jar, 355, 135},         {11, "Shell basin", Thing::Barrel, 480, 135},
+    {12, "Warden's box", Thing::Strongbox, 180, 330}, {13, "Wall safe", Thing::Strongbox, 460, 330},
+    {14, "Rope locker", Thing::Chest, 130, 135},    {15, "Flask rack", Thing::Crate, 300, 135},
+    {16, "Reed chest", Thing::Chest, 480, 135},     {17, "Candle box", Thing::Jar, 200, 330},
+    {18, "Grain bin", Thing::Strongbox, 430, 330},
+    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 560, 135},
+    {24, "Bone casket", Thing::Barrel, 230, 330},
 };
 
 const Place* place_of(int n) {
@@ -167,10 +167,13 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open) {
   return out;
 }
 
+// The name of a thing in the room, under it.
+Json caption(const char* name, float cx, float top) { return text(name, cx - 50, top, 100, 18, {11, marsh::bone, "center"}); }
+
 // The closed zoom shot in the room: the thing, and its caption under it.
 Shapes in_room(const Place& p, bool open, int item_inside) {
   Shapes s = thing(p.thing, p.cx, p.cy, 1, open);
-  s.push_back(text(p.caption, p.cx - 70, p.cy + 40, 140, 18, {12, marsh::bone, "center"}));
+  s.push_back(caption(p.caption, p.cx, p.cy + 40));
   if (open && item_inside) s.push_back(room_item(item_inside, p.cx, p.cy + 10, 0.45f));
   return s;
 }
@@ -292,14 +295,15 @@ void gate_zone(Book& b) {
   in.add(fade_in(shape_symbol(b, studs_plate, plate), 0, 0, wake.first, last, second_half(wake)));
   in.add(on_frame(click_spot(b, 250, 210, 180, 150), rest));
   in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
+  // The bar across the gate, under the sub-zoom's inset while the studs are shown.
+  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
+  in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
   in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: press them in their order"));
   for (int k = 1; k <= lock.buttons; ++k)
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), 260 + 80 * fl((k - 1) % 3),
                            150 + 80 * fl((k - 1) / 3)),
                      panel.first, panel.last));
   in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
-  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
-  in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
 
@@ -312,11 +316,11 @@ void gate_zone(Book& b) {
   door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan["a2"]));
   b.add(level_symbol("GateDoor"), door);
   Symbol pic = two_state_picture();
-  pic.add_all({rect(260, 170, 140, 210, {marsh::stone_dark, marsh::ink, 3})});
-  pic.add(on_frame(rect(270, 185, 120, 190, {marsh::peat, marsh::ink, 2}), 1));
-  pic.add(on_frame(rect(270, 212, 120, 22, {marsh::stone}), 1));
-  pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 185), 2));
-  pic.add(text("Gate", 260, 384, 140, 18, {12, marsh::bone, "center"}));
+  pic.add_all({rect(260, 200, 140, 206, {marsh::stone_dark, marsh::ink, 3})});
+  pic.add(on_frame(rect(270, 212, 120, 190, {marsh::peat, marsh::ink, 2}), 1));
+  pic.add(on_frame(rect(270, 240, 120, 22, {marsh::stone}), 1));
+  pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 212), 2));
+  pic.add(caption("Gate", 330, 408));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Gate");
 }
@@ -339,7 +343,7 @@ void order_board_zone(Book& b) {
   b.add(inner_symbol(n), in);
   Shapes closed = {rect(80, 100, 70, 80, {marsh::peat, marsh::reed, 2})};
   for (int k = 0; k < 9; ++k) closed.push_back(ellipse(95 + 20 * fl(k % 3), 120 + 20 * fl(k / 3), 5, 5, {marsh::bone}));
-  closed.push_back(text("Chalk board", 45, 184, 140, 18, {12, marsh::bone, "center"}));
+  closed.push_back(caption("Chalk board", 115, 184));
   add_zoom_shot(b, n, "Chalk board", closed);
 }
 
@@ -358,7 +362,7 @@ void rope_hook(Book& b) {
   const Shapes hook = {line({{110, 280}, {110, 300}}, marsh::stone, 4), ellipse(110, 304, 8, 6, {"", marsh::stone, 3})};
   Shapes closed = hook, done = hook;
   closed.push_back(room_item(item_given_by(23), 110, 330, 0.6f));
-  for (Shapes* s : {&closed, &done}) s->push_back(text("Hook", 40, 362, 140, 18, {12, marsh::bone, "center"}));
+  for (Shapes* s : {&closed, &done}) s->push_back(caption("Hook", 110, 362));
   offer_zone(b, 23, "Hook by the stairs", closed, done);
 }
 
@@ -369,7 +373,7 @@ void cage_zone(Book& b) {
                        round_rect(520, 250, 80, 90, 10, {"#00000033", marsh::stone, 3}),
                        line({{540, 250}, {540, 340}}, marsh::stone, 2), line({{560, 250}, {560, 340}}, marsh::stone, 2),
                        line({{580, 250}, {580, 340}}, marsh::stone, 2),
-                       text("Cage", 490, 344, 140, 18, {12, marsh::bone, "center"})};
+                       caption("Cage", 560, 344)};
   Shapes closed = cage, done = cage;
   closed.push_back(room_item(21, 560, 300, 0.5f));
   offer_zone(b, l3::kLateZoom, "Cage", closed, done);
@@ -404,7 +408,7 @@ void cupboard_zone(Book& b) {
   pic.add(rect(330, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
   pic.add(on_frame(rect(335, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
   pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 335, 115), 2));
-  pic.add(text("Dark cupboard", 310, 212, 140, 18, {12, marsh::bone, "center"}));
+  pic.add(caption("Dark cupboard", 380, 212));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Dark cupboard");
 }
@@ -415,16 +419,16 @@ Json winch(Book& b) {
   const Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
   Symbol s = plan.symbol();
   const int used = item_used_on(l3::kRoomTarget), last = plan.frames();
-  s.add_all({rect(340, 300, 90, 70, {marsh::peat, marsh::ink, 2}), ellipse(385, 318, 6, 6, {marsh::ink}),
-             line({{385, 318}, {530, 226}}, marsh::reed_dim, 2)});
+  s.add_all({rect(340, 300, 90, 70, {marsh::peat, marsh::ink, 2}), ellipse(385, 318, 6, 6, {marsh::ink})});
   s.add(drop_area(b, 330, 270, 110, 100));
   s.add(on_frame(round_rect(355, 288, 60, 60, 30, {"#f0a84833", marsh::lantern, 3}), 1));
   s.add(on_frame(keyed(icon_symbol(used), "", {{.frame = 1, .x = 385, .y = 318, .sx = 0.8f, .sy = 0.8f, .alpha = 0.35f}}), 1));
-  s.add(on_frame(text("Winch: a cog is missing", 310, 372, 150, 18, {12, marsh::lantern, "center", true}), 1));
-  s.add(keyed(icon_symbol(used), "", {{.frame = plan["a2"].first, .x = 460, .y = 260, .tween = true},
-                                      {.frame = plan["a2"].last, .x = 385, .y = 318, .rot = 0, .tween = true},
-                                      {.frame = last, .x = 385, .y = 318, .rot = 180}}));
-  s.add(on_frames(text("Winch", 310, 372, 150, 18, {12, marsh::bone, "center"}), plan["a2"].first, last));
+  s.add(on_frame(text("A cog is missing", 330, 372, 110, 18, {11, marsh::lantern, "center", true}), 1));
+  s.add(on_frames(keyed(icon_symbol(used), "", {{.frame = plan["a2"].first, .x = 420, .y = 290, .tween = true},
+                                                {.frame = plan["a3"].first, .x = 385, .y = 318, .rot = 0, .tween = true},
+                                                {.frame = last, .x = 385, .y = 318, .rot = 180}}),
+                  plan["a2"].first, last));
+  s.add(on_frames(caption("Winch", 385, 372), plan["a2"].first, last));
   b.add(level_symbol("Winch"), s);
   return place(level_symbol("Winch"), "m26", 0, 0);
 }
@@ -458,7 +462,10 @@ void add_marsh_room(Book& b, int room) {
   const RoomLook& look = kRooms[room - 1];
   std::vector<Json> background = room_shell(look.wall, look.floor, look.name);
   for (int extra : range.extra_zones)
-    if (extra == l3::kRoomTarget) background.push_back(winch(b));
+    if (extra == l3::kRoomTarget) {
+      background.push_back(line({{430, 310}, {530, 224}}, marsh::reed_dim, 2));  // the winch's rope to the cage
+      background.push_back(winch(b));
+    }
   add_room_clip(b, room, std::move(background), range.first, range.last);
 }
 

@@ -1,0 +1,305 @@
+// Marsh Keep's art against what Level 3 needs and what a player needs of it:
+// the contract met and reported by path when broken, every control on the
+// stage and clear of the furniture drawn above it, every animation label
+// moving and every wait holding still, every item and dial face its own, and
+// every clue showing what its lock wants, as the lock's table holds it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "levels/kit/null_kit.hpp"
+#include "levels/level3/level3_content.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "platform/art_loader.hpp"
+#include "platform/stage.hpp"
+#include "tests/shared/game_pack.hpp"
+
+namespace vm::test {
+namespace {
+
+const engine::LevelContent& content() { return levels::level3_content(); }
+
+const std::vector<engine::ZoneTable>& zones() {
+  static levels::kit::NullKit kit;
+  static const std::vector<engine::ZoneTable> all = content().zones(kit);
+  return all;
+}
+
+std::string zoom_path(int n) {
+  return "Level3Clip/Clip" + std::to_string(engine::room_of(content(), n)) + "/m" + std::to_string(n);
+}
+std::string inner_path(int n) { return zoom_path(n) + "/m" + std::to_string(n) + "_1"; }
+
+const art::Symbol& at(const std::string& path) {
+  const art::Symbol* s = symbol_at(game_pack(), path);
+  if (!s) {
+    ADD_FAILURE() << "no symbol at " << path;
+    std::abort();
+  }
+  return *s;
+}
+
+// The texts a symbol shows on `frame`, its own and those of its children's
+// first frames, one level down.
+std::vector<std::string> texts_on(const art::Symbol& s, int frame) {
+  std::vector<std::string> out;
+  for (const art::Shape& sh : s.shapes)
+    if (sh.kind == art::ShapeKind::Text && frame >= sh.first_frame && frame <= sh.last_frame) out.push_back(sh.text);
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol))
+        for (const art::Shape& sh : child->shapes)
+          if (sh.kind == art::ShapeKind::Text) out.push_back(sh.text);
+  return out;
+}
+
+// The numbers of a code, in order, among `texts`.
+bool shows_code(const std::vector<std::string>& texts, const std::vector<int>& code) {
+  std::vector<std::string> want;
+  for (int v : code) want.push_back(std::to_string(v));
+  return std::search(texts.begin(), texts.end(), want.begin(), want.end()) != texts.end();
+}
+
+// ---------------------------------------------------------------- contract
+
+TEST(Level3ArtContract, TheGamePackMeetsItAndItCoversEveryZoneItemAndTheWinch) {
+  const art::Contract c = levels::level3_art_contract();
+  EXPECT_EQ(art::check_contract(game_pack(), c), std::vector<std::string>{});
+  std::set<std::string> paths;
+  for (const auto& r : c.requirements) paths.insert(r.symbol_path);
+  for (int n = 1; n <= 26; ++n) {
+    const std::string path = std::string(levels::kLevel3ClipPath) + "/Clip" +
+                             std::to_string(engine::room_of(content(), n)) + "/m" + std::to_string(n);
+    EXPECT_TRUE(paths.count(path)) << path;
+  }
+  for (const auto& r : c.requirements)
+    if (r.symbol_path == std::string(levels::kLevel3ClipPath) + "/PAN_MC/CONT_MC") {
+      EXPECT_EQ(std::count(r.children.begin(), r.children.end(), "md21"), 1);
+    }
+}
+
+TEST(Level3ArtContract, ReportsEachMissingPieceByItsPath) {
+  struct Breakage {
+    std::string symbol_path, child;
+    const char* reported;
+  };
+  const Breakage cases[] = {{"Level3Clip/Clip4/m26", "hitMc", "MainGameMc3/Clip4/m26"},
+                            {"Level3Clip/Clip4/m21/m21_2", "door1", "MainGameMc3/Clip4/m21/m21_2"},
+                            {"Level3Clip/Clip1/m7/m7_1", "c9", "MainGameMc3/Clip1/m7/m7_1"},
+                            {"Level3Clip/Clip4/m25/m25_1", "obj21_0", "MainGameMc3/Clip4/m25/m25_1"},
+                            {"Level3Clip/IN_WIN_PAN/in_1", "obj19_0", "MainGameMc3/IN_WIN_PAN/in_1"}};
+  for (const Breakage& b : cases) {
+    art::Pack pack = game_pack();
+    art::Symbol& s = pack.symbols.at(symbol_at(pack, b.symbol_path)->name);
+    for (auto& p : s.children)
+      if (p.name == b.child) p.name = b.child + "_gone";
+    const std::string all = joined(art::check_contract(pack, levels::level3_art_contract()));
+    EXPECT_NE(all.find(b.reported), std::string::npos) << b.child << ":\n" << all;
+    EXPECT_NE(all.find(b.child), std::string::npos) << b.child << ":\n" << all;
+  }
+}
+
+// ---------------------------------------------------------------- layout
+
+class Level3Layout : public ::testing::Test {
+ protected:
+  Level3Layout() : stage_(game_pack(), "Level3Clip"), level_(stage_.root()) {}
+
+  ClipPtr find(const std::string& path) const {
+    ClipPtr c = level_;
+    std::size_t start = 0;
+    while (c) {
+      const std::size_t end = path.find('/', start);
+      c = c->child(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return c;
+  }
+  void check(const std::string& where, const Clip& control, const std::vector<Rect>& covers) {
+    const Rect b = control.bounds();
+    if (b.w <= 0 || b.h <= 0) return;
+    EXPECT_TRUE(inside(kStage, b)) << where << " " << describe(b) << " leaves the stage";
+    EXPECT_FALSE(b.overlaps(kBanner)) << where << " " << describe(b) << " is under the advert strip";
+    for (const Rect& cover : covers)
+      EXPECT_FALSE(b.overlaps(cover)) << where << " " << describe(b) << " is under " << describe(cover);
+  }
+  void check_below(const std::string& where, const Clip& clip) {
+    for (const ClipPtr& k : clip.children()) {
+      if (!k->name().empty()) check(where + "/" + k->name(), *k, {kScoreBar, kBackButton});
+      check_below(where + "/" + k->name(), *k);
+    }
+  }
+
+  Stage stage_;
+  ClipPtr level_;
+};
+
+TEST_F(Level3Layout, ZoomShotsAndTheWinchInEveryStateAndEveryCloseUp) {
+  for (int n = 1; n <= 26; ++n) {
+    const int room = engine::room_of(content(), n);
+    level_->goto_and_stop(room + 1);
+    ASSERT_TRUE(find("LeftBtn") && find("RightBtn"));
+    const std::vector<Rect> covers = {kScoreBar, find("LeftBtn")->bounds(), find("RightBtn")->bounds()};
+    const std::string m = "m" + std::to_string(n), path = "Clip" + std::to_string(room) + "/" + m;
+    ClipPtr zoom = find(path);
+    ASSERT_TRUE(zoom) << path;
+    for (int f = 1; f <= zoom->total_frames(); ++f) {
+      zoom->goto_and_stop(f);
+      if (zoom->current_label() == "a2" && n != 26) continue;
+      check(path + " frame " + std::to_string(f), *zoom, covers);
+    }
+    if (n == 26) continue;
+    zoom->goto_and_stop("a2");
+    ClipPtr inner = zoom->child(m + "_1");
+    ASSERT_TRUE(inner) << path;
+    for (int f = 1; f <= inner->total_frames(); ++f) {
+      inner->goto_and_stop(f);
+      check_below(path + "/" + m + "_1 frame " + std::to_string(f), *inner);
+    }
+  }
+}
+
+TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
+  for (int room = 1; room <= 4; ++room) {
+    level_->goto_and_stop(room + 1);
+    std::vector<std::pair<int, Rect>> shown;
+    for (int n : engine::room_zones(content(), room)) {
+      ClipPtr zoom = find("Clip" + std::to_string(room) + "/m" + std::to_string(n));
+      ASSERT_TRUE(zoom) << n;
+      for (const auto& [other, r] : shown)
+        EXPECT_FALSE(zoom->bounds().overlaps(r)) << "zoom shots " << other << " and " << n << " overlap";
+      shown.emplace_back(n, zoom->bounds());
+    }
+  }
+}
+
+TEST_F(Level3Layout, ExamineWindowContentsAndTheEmptyWindow) {
+  level_->goto_and_stop("a1");
+  ClipPtr window = find("IN_WIN_PAN");
+  ASSERT_TRUE(window);
+  for (int k = 1; k <= 3; ++k) {
+    window->goto_and_stop(k);
+    ClipPtr in = window->child("in_" + std::to_string(k));
+    ASSERT_TRUE(in);
+    for (int f = 1; f <= in->total_frames(); ++f) {
+      in->goto_and_stop(f);
+      check_below("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *in);
+    }
+  }
+  window->goto_and_stop("empty");
+  EXPECT_LE(window->bounds().w, 0) << "the empty window must leave the game pressable";
+}
+
+// ---------------------------------------------------------------- animations
+
+bool same_place(const art::Keyframe& a, const art::Keyframe& b) {
+  return a.x == b.x && a.y == b.y && a.scale_x == b.scale_x && a.scale_y == b.scale_y && a.rotation == b.rotation &&
+         a.alpha == b.alpha;
+}
+
+bool something_moves(const art::Symbol& s, int first, int last) {
+  for (const art::Placement& p : s.children)
+    for (std::size_t k = 0; k + 1 < p.keys.size(); ++k)
+      if (p.keys[k].tween && p.keys[k].frame >= first && p.keys[k].frame < last && !same_place(p.keys[k], p.keys[k + 1]))
+        return true;
+  return false;
+}
+
+int next_label_frame(const art::Symbol& s, int frame) {
+  for (const auto& [f, l] : s.labels)
+    if (f > frame) return f;
+  return s.frames + 1;
+}
+
+// An animation label (a hook that plays on) shows movement for a few frames;
+// every other label of the zone's clip holds it still.
+void expect_timeline(const std::string& where, const art::Symbol& s, const std::vector<engine::InnerHook>& hooks) {
+  for (const engine::InnerHook& h : hooks) {
+    const int frame = s.frame_of(h.label);
+    ASSERT_GT(frame, 0) << where << " has no label " << h.label;
+    if (h.plays_on) {
+      EXPECT_FALSE(s.stops_at(frame)) << where << " stops on its animation label " << h.label;
+      EXPECT_GE(next_label_frame(s, frame) - frame, 4) << where << " " << h.label << " is too short to be seen";
+      EXPECT_TRUE(something_moves(s, frame, next_label_frame(s, frame))) << where << " " << h.label << " shows no movement";
+    } else {
+      EXPECT_TRUE(s.stops_at(frame)) << where << " wait label " << h.label;
+    }
+  }
+}
+
+TEST(Level3Animations, EveryZoneWindowAndDoorMovesWhereItPlaysAndRestsWhereItWaits) {
+  for (const engine::ZoneTable& z : zones())
+    expect_timeline("zone " + std::to_string(z.zoom), at(z.room_target ? zoom_path(z.zoom) : inner_path(z.zoom)), z.inner);
+  levels::kit::NullKit kit;
+  for (const engine::WindowTable& w : content().windows(kit))
+    expect_timeline("window " + std::to_string(w.frame), at("Level3Clip/IN_WIN_PAN/in_" + std::to_string(w.frame)),
+                    w.content);
+  for (const char* door : {"Level3Clip/Clip1/m7/m7_2/door", "Level3Clip/Clip4/m21/m21_2/door1"}) {
+    const art::Symbol& s = at(door);
+    EXPECT_TRUE(something_moves(s, s.frame_of("a2"), s.frame_of("a4"))) << door;
+    EXPECT_TRUE(s.stops_at(s.frame_of("a1")) && s.stops_at(s.frame_of("a4"))) << door;
+  }
+}
+
+// ---------------------------------------------------------------- pictures and clues
+
+TEST(Level3Pictures, EveryItemAndEveryDialFaceIsItsOwn) {
+  const art::Symbol& panel = at("Level3Clip/PAN_MC/CONT_MC");
+  std::set<std::string> looks;
+  for (int i = 1; i <= 21; ++i) {
+    const art::Placement* md = placement(panel, "md" + std::to_string(i));
+    ASSERT_TRUE(md) << i;
+    std::string look;
+    for (const art::Shape& sh : game_pack().find(md->symbol)->shapes)
+      look += std::to_string(static_cast<int>(sh.kind)) + std::to_string(sh.x) + std::to_string(sh.y) +
+              std::to_string(sh.w) + (sh.fill ? std::to_string(sh.fill->r * 65536 + sh.fill->g * 256 + sh.fill->b) : "") + ";";
+    looks.insert(look);
+  }
+  EXPECT_EQ(looks.size(), 21u) << "two items look alike";
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    for (int k = 1; k <= lock.dials; ++k) {
+      const art::Symbol& dial = at(inner_path(lock.zoom) + "/c" + std::to_string(k));
+      EXPECT_GE(dial.frames, lock.solution[static_cast<std::size_t>(k - 1)]) << "zoom shot " << lock.zoom;
+      for (int f = 1; f <= dial.frames; ++f)
+        EXPECT_EQ(texts_on(dial, f), std::vector<std::string>{std::to_string(f)}) << "frame " << f;
+    }
+  }
+}
+
+// Where each lock's code is found: the close-up that shows it once its clue
+// has been found, or the window content.
+TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
+  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
+                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
+                                              {13, inner_path(6)},
+                                              {18, inner_path(9)},
+                                              {22, inner_path(16)}};
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    ASSERT_TRUE(clue_of.count(lock.zoom)) << lock.zoom;
+    const art::Symbol& s = at(clue_of.at(lock.zoom));
+    EXPECT_TRUE(shows_code(texts_on(s, s.frames), lock.solution)) << "zoom shot " << lock.zoom << "'s code";
+  }
+}
+
+TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {
+  const puzzles::OrderedPressTable& lock = levels::level3::puzzles().ordered_press_locks.front();
+  const art::Symbol& board = at(inner_path(19));
+  const art::Symbol& studs = at(inner_path(7));
+  for (std::size_t i = 0; i < lock.order.size(); ++i) {
+    const art::Placement* stud = placement(studs, "c" + std::to_string(lock.order[i]));
+    ASSERT_TRUE(stud);
+    const Point p = placed_at(*stud);
+    bool marked = false;
+    for (const art::Shape& sh : board.shapes)
+      marked = marked || (sh.kind == art::ShapeKind::Text && sh.text == std::to_string(i + 1) &&
+                          p.x >= sh.x && p.x <= sh.x + sh.w && p.y >= sh.y && p.y <= sh.y + sh.h);
+    EXPECT_TRUE(marked) << "press " << i + 1 << " (stud c" << lock.order[i] << ") is not marked where the stud stands";
+  }
+}
+
+}  // namespace
+}  // namespace vm::test
