@@ -29,7 +29,7 @@ TEST_P(Level3Scripts, RunsToTheEndWithEveryCheckPassing) {
 
 INSTANTIATE_TEST_SUITE_P(Level3, Level3Scripts,
                          ::testing::Values(ScriptCase{"walkthrough.txt", "119 passed, 0 failed"},
-                                           ScriptCase{"second_order.txt", "134 passed, 0 failed"},
+                                           ScriptCase{"second_order.txt", "135 passed, 0 failed"},
                                            ScriptCase{"save_load.txt", "143 passed, 0 failed"}),
                          [](const auto& param_info) {
                            std::string name = param_info.param.file;
