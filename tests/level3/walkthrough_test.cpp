@@ -3,38 +3,20 @@
 // along the order of a player who tries things before their clues, and a
 // game left with the winch turned and zoom shot 25 open, resumed by Load in
 // a new run.
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-#include "tests/shared/script_run.hpp"
+#include "tests/shared/level_scripts.hpp"
 
 namespace vm::test {
 namespace {
 
-struct ScriptCase {
-  const char* file;
-  const char* tally;
-};
+class Level3Scripts : public LevelScripts {};
 
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
-
-class Level3Scripts : public ::testing::TestWithParam<ScriptCase> {};
-
-TEST_P(Level3Scripts, RunsToTheEndWithEveryCheckPassing) {
-  const ScriptOutcome r = run_fixture_script(std::string("level3/") + GetParam().file);
-  EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(r.out.find(GetParam().tally), std::string::npos) << r.out;
-}
+TEST_P(Level3Scripts, RunsToTheEndWithEveryCheckPassing) { expect_runs_to_the_end("level3"); }
 
 INSTANTIATE_TEST_SUITE_P(Level3, Level3Scripts,
                          ::testing::Values(ScriptCase{"walkthrough.txt", "119 passed, 0 failed"},
                                            ScriptCase{"second_order.txt", "135 passed, 0 failed"},
                                            ScriptCase{"save_load.txt", "143 passed, 0 failed"}),
-                         [](const auto& param_info) {
-                           std::string name = param_info.param.file;
-                           return name.substr(0, name.find('.'));
-                         });
+                         script_case_name);
 
 }  // namespace
 }  // namespace vm::test
