@@ -22,38 +22,7 @@ const std::map<int, std::vector<std::string>>& animation_labels() {
   return labels;
 }
 
-constexpr int kMinAnimationFrames = 4;
-
-// First frame after `frame` that carries a label, or one past the last frame.
-int next_label_frame(const art::Symbol& s, int frame) {
-  for (const auto& [f, l] : s.labels)
-    if (f > frame) return f;
-  return s.frames + 1;
-}
-
-bool same_place(const art::Keyframe& a, const art::Keyframe& b) {
-  return a.x == b.x && a.y == b.y && a.scale_x == b.scale_x && a.scale_y == b.scale_y && a.rotation == b.rotation &&
-         a.alpha == b.alpha;
-}
-
-// Some child moves between `first` and `last`: a tweened key in the span
-// leading to a key that places it differently.
-bool something_moves(const art::Symbol& s, int first, int last) {
-  for (const art::Placement& p : s.children)
-    for (std::size_t k = 0; k + 1 < p.keys.size(); ++k)
-      if (p.keys[k].tween && p.keys[k].frame >= first && p.keys[k].frame < last && !same_place(p.keys[k], p.keys[k + 1]))
-        return true;
-  return false;
-}
-
-void expect_animates(const std::string& where, const art::Symbol& s, const std::string& label) {
-  const int frame = s.frame_of(label);
-  ASSERT_GT(frame, 0) << where << " has no label " << label;
-  const int end = next_label_frame(s, frame);
-  EXPECT_FALSE(s.stops_at(frame)) << where << " stops on its animation label " << label;
-  EXPECT_GE(end - frame, kMinAnimationFrames) << where << " " << label << " is too short to be seen";
-  EXPECT_TRUE(something_moves(s, frame, end)) << where << " " << label << " shows no movement";
-}
+using test::expect_animates;
 
 TEST(Level1Animations, EveryAnimationLabelOfTheZonesMoves) {
   for (const auto& [zoom, labels] : animation_labels())

@@ -13,53 +13,23 @@
 namespace vm::level1_art_test {
 namespace {
 
-using test::describe;
-using test::inside;
 using test::kBackButton;
-using test::kBanner;
 using test::kScoreBar;
-using test::kStage;
 
 class Level1Layout : public ::testing::Test {
  protected:
   Level1Layout() : stage_(game_pack(), "Level1Clip"), level_(stage_.root()) {}
 
-  ClipPtr at(const std::string& path) const {
-    ClipPtr c = level_;
-    std::size_t start = 0;
-    while (c && start <= path.size()) {
-      const std::size_t end = path.find('/', start);
-      c = c->child(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-    return c;
-  }
-
-  // Every control must stand on the stage, clear of the advert strip and of
-  // each of `covers`.
+  ClipPtr at(const std::string& path) const { return test::child_at(level_, path); }
   void check(const std::string& where, const Clip& control, const std::vector<Rect>& covers = {}) {
-    const Rect b = control.bounds();
-    if (b.w <= 0 || b.h <= 0) return;
-    EXPECT_TRUE(inside(kStage, b)) << where << " " << describe(b) << " leaves the stage";
-    EXPECT_FALSE(b.overlaps(kBanner)) << where << " " << describe(b) << " is under the advert strip";
-    for (const Rect& cover : covers)
-      EXPECT_FALSE(b.overlaps(cover)) << where << " " << describe(b) << " is under " << describe(cover);
+    test::expect_clear(where, control, covers);
   }
-
   void check_path(const std::string& path) {
     ClipPtr c = at(path);
     ASSERT_TRUE(c) << path;
     check(path, *c);
   }
-
-  // The named clips below `clip` that a press can reach in a close-up.
-  void check_controls_below(const std::string& where, const Clip& clip) {
-    for (const ClipPtr& k : clip.children()) {
-      if (!k->name().empty()) check(where + "/" + k->name(), *k, {kScoreBar, kBackButton});
-      check_controls_below(where + "/" + k->name(), *k);
-    }
-  }
+  void check_controls_below(const std::string& where, const Clip& clip) { test::expect_clear_below(where, clip); }
 
   Stage stage_;
   ClipPtr level_;

@@ -108,31 +108,7 @@ class Level3Layout : public ::testing::Test {
  protected:
   Level3Layout() : stage_(game_pack(), "Level3Clip"), level_(stage_.root()) {}
 
-  ClipPtr find(const std::string& path) const {
-    ClipPtr c = level_;
-    std::size_t start = 0;
-    while (c) {
-      const std::size_t end = path.find('/', start);
-      c = c->child(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-    return c;
-  }
-  void check(const std::string& where, const Clip& control, const std::vector<Rect>& covers) {
-    const Rect b = control.bounds();
-    if (b.w <= 0 || b.h <= 0) return;
-    EXPECT_TRUE(inside(kStage, b)) << where << " " << describe(b) << " leaves the stage";
-    EXPECT_FALSE(b.overlaps(kBanner)) << where << " " << describe(b) << " is under the advert strip";
-    for (const Rect& cover : covers)
-      EXPECT_FALSE(b.overlaps(cover)) << where << " " << describe(b) << " is under " << describe(cover);
-  }
-  void check_below(const std::string& where, const Clip& clip) {
-    for (const ClipPtr& k : clip.children()) {
-      if (!k->name().empty()) check(where + "/" + k->name(), *k, {kScoreBar, kBackButton});
-      check_below(where + "/" + k->name(), *k);
-    }
-  }
+  ClipPtr find(const std::string& path) const { return child_at(level_, path); }
 
   Stage stage_;
   ClipPtr level_;
@@ -150,7 +126,7 @@ TEST_F(Level3Layout, ZoomShotsAndTheWinchInEveryStateAndEveryCloseUp) {
     for (int f = 1; f <= zoom->total_frames(); ++f) {
       zoom->goto_and_stop(f);
       if (zoom->current_label() == "a2" && n != 26) continue;
-      check(path + " frame " + std::to_string(f), *zoom, covers);
+      expect_clear(path + " frame " + std::to_string(f), *zoom, covers);
     }
     if (n == 26) continue;
     zoom->goto_and_stop("a2");
@@ -158,7 +134,7 @@ TEST_F(Level3Layout, ZoomShotsAndTheWinchInEveryStateAndEveryCloseUp) {
     ASSERT_TRUE(inner) << path;
     for (int f = 1; f <= inner->total_frames(); ++f) {
       inner->goto_and_stop(f);
-      check_below(path + "/" + m + "_1 frame " + std::to_string(f), *inner);
+      expect_clear_below(path + "/" + m + "_1 frame " + std::to_string(f), *inner);
     }
   }
 }
@@ -187,7 +163,7 @@ TEST_F(Level3Layout, ExamineWindowContentsAndTheEmptyWindow) {
     ASSERT_TRUE(in);
     for (int f = 1; f <= in->total_frames(); ++f) {
       in->goto_and_stop(f);
-      check_below("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *in);
+      expect_clear_below("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *in);
     }
   }
   window->goto_and_stop("empty");
@@ -196,25 +172,6 @@ TEST_F(Level3Layout, ExamineWindowContentsAndTheEmptyWindow) {
 
 // ---------------------------------------------------------------- animations
 
-bool same_place(const art::Keyframe& a, const art::Keyframe& b) {
-  return a.x == b.x && a.y == b.y && a.scale_x == b.scale_x && a.scale_y == b.scale_y && a.rotation == b.rotation &&
-         a.alpha == b.alpha;
-}
-
-bool something_moves(const art::Symbol& s, int first, int last) {
-  for (const art::Placement& p : s.children)
-    for (std::size_t k = 0; k + 1 < p.keys.size(); ++k)
-      if (p.keys[k].tween && p.keys[k].frame >= first && p.keys[k].frame < last && !same_place(p.keys[k], p.keys[k + 1]))
-        return true;
-  return false;
-}
-
-int next_label_frame(const art::Symbol& s, int frame) {
-  for (const auto& [f, l] : s.labels)
-    if (f > frame) return f;
-  return s.frames + 1;
-}
-
 // An animation label (a hook that plays on) shows movement for a few frames;
 // every other label of the zone's clip holds it still.
 void expect_timeline(const std::string& where, const art::Symbol& s, const std::vector<engine::InnerHook>& hooks) {
@@ -222,9 +179,7 @@ void expect_timeline(const std::string& where, const art::Symbol& s, const std::
     const int frame = s.frame_of(h.label);
     ASSERT_GT(frame, 0) << where << " has no label " << h.label;
     if (h.plays_on) {
-      EXPECT_FALSE(s.stops_at(frame)) << where << " stops on its animation label " << h.label;
-      EXPECT_GE(next_label_frame(s, frame) - frame, 4) << where << " " << h.label << " is too short to be seen";
-      EXPECT_TRUE(something_moves(s, frame, next_label_frame(s, frame))) << where << " " << h.label << " shows no movement";
+      expect_animates(where, s, h.label);
     } else {
       EXPECT_TRUE(s.stops_at(frame)) << where << " wait label " << h.label;
     }

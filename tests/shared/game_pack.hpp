@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/art.hpp"
+#include "platform/clip.hpp"
 #include "platform/geometry.hpp"
 
 namespace vm::test {
@@ -34,5 +35,24 @@ inline const Rect kStage{0, 0, 800, 480};
 
 bool inside(const Rect& outer, const Rect& r);
 std::string describe(const Rect& r);
+
+// The clip at a path of instance names below `root` ("Clip1/m1/m1_1"), or null.
+ClipPtr child_at(const ClipPtr& root, const std::string& path);
+// A control stands on the stage, clear of the advert strip and of each of
+// `covers`; a clip that draws nothing is passed over.
+void expect_clear(const std::string& where, const Clip& control, const std::vector<Rect>& covers = {});
+// The same for every named clip below `clip`, as a press in a close-up can
+// reach them: clear of the score bar and the back button.
+void expect_clear_below(const std::string& where, const Clip& clip);
+
+// Timelines: an animation label plays on for at least four frames, with
+// something moving, before the next label.
+inline constexpr int kMinAnimationFrames = 4;
+// First frame after `frame` that carries a label, or one past the last frame.
+int next_label_frame(const art::Symbol& s, int frame);
+// Some child moves between `first` and `last`: a tweened key in the span
+// leading to a key that places it differently.
+bool something_moves(const art::Symbol& s, int first, int last);
+void expect_animates(const std::string& where, const art::Symbol& s, const std::string& label);
 
 }  // namespace vm::test
