@@ -2,6 +2,8 @@
 // use records, examine-window frames and the puzzles' tables.
 #include "levels/level3/level3_tables.hpp"
 
+#include "levels/kit/navigation.hpp"
+
 namespace vm::levels::level3 {
 
 using engine::Ref;
@@ -16,22 +18,9 @@ UseRecord in_room(UseTarget t) { return {UseForm::Room, {std::move(t)}}; }
 
 }  // namespace
 
-engine::Rows GME_BTNARR() {
-  //        -  right left up down
-  return {{}, {},
-          {0, 1, 0, 0, 0},   // "a1"
-          {0, 1, 1, 0, 0},   // "a2"
-          {0, 1, 1, 0, 0},   // "a3"
-          {0, 0, 1, 0, 0}};  // "a4"
-}
-
-std::vector<std::vector<std::string>> GME_LBLARR() {
-  return {{}, {},
-          {"", "a2", "", "", ""},
-          {"", "a3", "a1", "", ""},
-          {"", "a4", "a2", "", ""},
-          {"", "", "a3", "", ""}};
-}
+// Four rooms in a row; no script changes the way.
+engine::Rows GME_BTNARR() { return kit::rooms_in_a_row(4).GME_BTNARR; }
+std::vector<std::vector<std::string>> GME_LBLARR() { return kit::rooms_in_a_row(4).GME_LBLARR; }
 
 std::vector<engine::RoomRange> rooms() {
   return {engine::RoomRange{.first = 1, .last = 7, .extra_zones = {}},

@@ -11,6 +11,7 @@
 #include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_tables.hpp"
 #include "levels/kit/null_kit.hpp"
+#include "tests/shared/level_tables.hpp"
 #include "levels/level3/level3_puzzles.hpp"
 
 namespace vm::test {
@@ -27,13 +28,6 @@ class Level3Tables : public ::testing::Test {
   std::vector<engine::ZoneTable> zones = content.zones(kit);
   std::vector<engine::WindowTable> windows = content.windows(kit);
 
-  const engine::InnerHook* hook(int n, const std::string& label) const {
-    for (const auto& z : zones)
-      if (z.zoom == n)
-        for (const auto& h : z.inner)
-          if (h.label == label) return &h;
-    return nullptr;
-  }
   // Every place an item is offered, as "zone/label" or "window k/label".
   std::multimap<int, std::string> offers() const {
     std::multimap<int, std::string> out;
@@ -60,6 +54,17 @@ TEST_F(Level3Tables, ContentIsSoundForTheEngine) {
   EXPECT_EQ(engine::room_zones(content, 4), (std::vector<int>{19, 20, 21, 22, 23, 24, 25, 26}));
   EXPECT_EQ(engine::room_of(content, 13), 2);
   EXPECT_EQ(engine::room_of(content, 14), 3);
+}
+
+// Right leads on, left back; the last room has no way right, the first none left.
+TEST_F(Level3Tables, RoomsStandInARow) {
+  EXPECT_EQ(content.GME_LBLARR[2], (std::vector<std::string>{"", "a2", "", "", ""}));
+  EXPECT_EQ(content.GME_LBLARR[4], (std::vector<std::string>{"", "a4", "a2", "", ""}));
+  EXPECT_EQ(content.GME_LBLARR[5], (std::vector<std::string>{"", "", "a3", "", ""}));
+  EXPECT_EQ(content.GME_BTNARR[2], (engine::Row{0, 1, 0, 0, 0}));
+  EXPECT_EQ(content.GME_BTNARR[3], (engine::Row{0, 1, 1, 0, 0}));
+  EXPECT_EQ(content.GME_BTNARR[5], (engine::Row{0, 0, 1, 0, 0}));
+  EXPECT_EQ(content.GME_BTNARR.size(), 6u);
 }
 
 TEST_F(Level3Tables, ANewGameStartsWithZoomShot25Shut) {
@@ -105,23 +110,7 @@ TEST_F(Level3Tables, EveryItemLeavesThePanelOnce) {
 
 // An item fits where its zone waits for it, and its use plays on into an
 // animation that holds the input lock; reopened, the zone skips past the wait.
-TEST_F(Level3Tables, EveryUseLandsOnAWaitBeforeAnAnimation) {
-  for (int item = 1; item <= 21; ++item) {
-    const engine::UseRecord& u = content.OBJECT_PROC_ARR[static_cast<std::size_t>(item)];
-    if (u.form == engine::UseForm::None) continue;
-    const engine::UseTarget& t = u.targets.at(0);
-    const engine::InnerHook* wait = hook(t.place, t.label);
-    ASSERT_NE(wait, nullptr) << "item " << item;
-    EXPECT_FALSE(wait->plays_on) << "item " << item;
-    EXPECT_EQ(wait->click, engine::Click::None) << "item " << item;
-    const engine::InnerHook* anim = hook(t.place, "a" + std::to_string(t.label[1] - '0' + 1));
-    ASSERT_NE(anim, nullptr) << "item " << item;
-    EXPECT_TRUE(anim->plays_on) << "item " << item;
-    EXPECT_EQ(anim->lock, engine::Lock::On) << "item " << item;
-    ASSERT_FALSE(wait->skip.empty()) << "item " << item;
-    EXPECT_EQ(wait->skip.front().first, Ref::flag(t.flag)) << "item " << item;
-  }
-}
+TEST_F(Level3Tables, EveryUseLandsOnAWaitBeforeAnAnimation) { expect_every_use_lands_on_a_wait(content, zones); }
 
 // Flags 1 to 33 each have a setter; 34 to 40 are never set. Flag 30 is set
 // by the room target's last step, which the tables cannot show.
