@@ -69,7 +69,6 @@ class Scheduler {
   void advance_tweens();
 
   std::size_t task_count() const { return tasks_.size(); }
-  std::size_t tween_count() const { return tweens_.size(); }
   void set_trace(std::function<void(std::string_view kind, std::string_view name)> t) {
     trace_ = std::move(t);
   }

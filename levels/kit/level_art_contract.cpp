@@ -165,14 +165,14 @@ void add_zone(art::Contract& c, const Paths& p, const ZoneTable& z, bool has_doo
   }
   const bool picture = z.closed.form == engine::ClosedForm::RoomPicture || has_door;
   Labels zoom_labels;
-  zoom_labels.add("a1");
-  zoom_labels.add("a2");
+  zoom_labels.add(engine::kZoomClosed);
+  zoom_labels.add(engine::kZoomOpen);
   std::vector<std::string> kids = {m + "_1"};
   if (picture) kids.push_back(m + "_2");
   if (z.closed.form == engine::ClosedForm::ZoomFrame)
     for (const engine::ClosedChoice& choice : z.closed.choices) zoom_labels.add(choice.label);
   if (z.done) {
-    zoom_labels.add("a3");
+    zoom_labels.add(engine::kZoomDone);
     if (z.done->hide_item > 0) kids.push_back(pickup_name(z.done->hide_item));
   }
   need(c, p.zoom(z.zoom), zoom_labels.list(), kids);

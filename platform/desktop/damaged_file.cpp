@@ -33,15 +33,6 @@ bool move_no_replace(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::string utc_stamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  ::gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
-}
-
 MovedAside move_aside(const std::string& path, const std::string& stamp,
                       const FileFaultHook& faults) {
   StepFault fault = faults ? faults(FileStep::MoveAside) : StepFault::None;

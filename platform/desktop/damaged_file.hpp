@@ -5,11 +5,9 @@
 #include <string>
 
 #include "platform/desktop/durable_file.hpp"
+#include "platform/services/utc_stamp.hpp"
 
 namespace vm {
-
-// "20261223T012345Z": the current time in UTC, for damaged-copy names.
-std::string utc_stamp();
 
 struct MovedAside {
   bool ok = false;

@@ -27,6 +27,7 @@ class FileStoreProvider : public StoreProvider {
 
   const std::string& dir() const { return settings_->dir; }
   std::string path_of(const std::string& name) const;
+  std::string location(const std::string& name) const override { return path_of(name); }
 
   // Test seam: makes chosen steps of every later file operation fail.
   void set_fault_hook(FileFaultHook faults) { settings_->faults = std::move(faults); }
