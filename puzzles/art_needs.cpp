@@ -59,6 +59,10 @@ Needs art_needs(const TwoStageLockTable& t, const std::string& inner_path) {
 Needs art_needs(const OrderedPressTable& t, const std::string& inner_path) {
   Needs out{panel(inner_path, {t.panel_label, t.success_label, t.solved_label}, names("c", t.buttons))};
   for (int k = 1; k <= t.buttons; ++k) out.push_back(frames(inner_path + "/" + numbered("c", k), 2));
+  if (!t.tally.empty()) {
+    out.front().children.push_back(t.tally);
+    out.push_back(frames(inner_path + "/" + t.tally, 2 * static_cast<int>(t.order.size()) + 2));
+  }
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "puzzles/ordered_press_lock.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
@@ -38,7 +39,16 @@ bool OrderedPressLock::arm(ClipPtr inner) {
     button->set_number(kNumber, k);
     button->on(PointerKind::Press, press_name(), guard_.wrap([this](Clip& c) { press(c); }), ctx_.owner());
   }
+  show_tally();
   return true;
+}
+
+void OrderedPressLock::show_tally() {
+  if (table_.tally.empty() || !inner_) return;
+  ClipPtr tally = inner_->child(table_.tally);
+  if (!tally) return;
+  const int k = static_cast<int>(table_.order.size());
+  tally->goto_and_stop(1 + std::min(click_count_, k) + (spoilt() ? k + 1 : 0));
 }
 
 int OrderedPressLock::button_number(const Clip& button) const {
@@ -59,6 +69,7 @@ void OrderedPressLock::press(Clip& button) {
   ctx_.delay(kStepMs, release_name(), guard_.wrap([this] { release(); }));
   ++click_count_;
   if (judged_right(click_count_, button_number(button))) ++order_count_;
+  show_tally();
   const int k = static_cast<int>(table_.order.size());
   if (!opened_ && order_count_ == k && click_count_ == k) open();
 }

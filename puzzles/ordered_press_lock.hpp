@@ -34,6 +34,10 @@ struct OrderedPressTable {
   bool release_shows_idle = false;
   // The name the release step runs under; empty: Z<n>_checkFun3.
   std::string release_name;
+  // A clip of the panel that shows the presses of this visit, for a lock
+  // whose buttons go back to their idle look: frame 1 + presses (up to K),
+  // and K + 1 frames further on once the visit is spoilt. Empty: none.
+  std::string tally;
 };
 
 class OrderedPressLock {
@@ -61,6 +65,7 @@ class OrderedPressLock {
 
  private:
   int button_number(const Clip& button) const;
+  void show_tally();
   bool judged_right(int press, int button) const;
   void open();
 

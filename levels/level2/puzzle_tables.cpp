@@ -4,6 +4,8 @@
 // tile panels, the exit door and the two zones that close themselves.
 #include "levels/level2/level2_puzzles.hpp"
 
+#include "levels/kit/puzzle_forms.hpp"
+
 namespace vm::levels::level2 {
 
 namespace {
@@ -12,9 +14,7 @@ using puzzles::DialLockTable;
 using puzzles::LevelForm;
 
 // The green glow of a selected tile.
-Glow glow() {
-  return Glow{.color = 0x00FF00, .alpha = 1, .blur_x = 8, .blur_y = 8, .strength = 5, .quality = 1, .inner = false};
-}
+Glow glow() { return kit::green_glow(5, 1); }
 
 // The later form; the number of dials is the solution's.
 DialLockTable later(DialLockTable t) {
@@ -69,14 +69,14 @@ kit::LevelPuzzles build() {
                         .solved_flag = 39,
                         .delay_ms = 100}};
   // A press shows the button pressed; the release step puts it back
-  // (Z<n>_checkFun3).
+  // (Z<n>_checkFun3), and the panel's tally "count" keeps the visit's presses.
   p.ordered_press_locks = {
       {.zoom = 6, .buttons = 1, .order = {1, 1, 1, 1, 1}, .gate_flag = 27, .panel_label = "a1",
-       .success_label = "a2", .solved_label = "a3", .solved_flag = 6, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+       .success_label = "a2", .solved_label = "a3", .solved_flag = 6, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}, .tally = "count"},
       {.zoom = 7, .buttons = 1, .order = {1, 1, 1, 1, 1, 1, 1}, .gate_flag = 34, .panel_label = "a1",
-       .success_label = "a2", .solved_label = "a3", .solved_flag = 7, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+       .success_label = "a2", .solved_label = "a3", .solved_flag = 7, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}, .tally = "count"},
       {.zoom = 36, .buttons = 4, .order = {3, 4, 1, 2}, .gate_flag = 7, .panel_label = "a2", .success_label = "a3",
-       .solved_label = "a4", .solved_flag = 43, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}},
+       .solved_label = "a4", .solved_flag = 43, .pressed_glow = {}, .release_shows_idle = true, .release_name = {}, .tally = "count"},
   };
   p.swap_tiles = {
       {.zoom = 21, .form = LevelForm::Later, .start_frames = {1, 2, 3, 4, 3, 1, 4, 2, 3, 4, 2, 1},

@@ -6,15 +6,11 @@
 namespace vm::test {
 namespace {
 
-class Level1Scripts : public LevelScripts {};
-
-TEST_P(Level1Scripts, RunsToTheEndWithEveryCheckPassing) { expect_runs_to_the_end("level1"); }
-
-INSTANTIATE_TEST_SUITE_P(Level1, Level1Scripts,
-                         ::testing::Values(ScriptCase{"walkthrough.txt", "105 passed, 0 failed"},
-                                           ScriptCase{"save_load.txt", "37 passed, 0 failed"},
-                                           ScriptCase{"background_save.txt", "8 passed, 0 failed"}),
-                         script_case_name);
+INSTANTIATE_TEST_SUITE_P(Level1, LevelScripts,
+                         ::testing::Values(ScriptCase{"level1/walkthrough.txt", "105 passed, 0 failed"},
+                                           ScriptCase{"level1/save_load.txt", "37 passed, 0 failed"},
+                                           ScriptCase{"level1/background_save.txt", "8 passed, 0 failed"}),
+                         script_name);
 
 }  // namespace
 }  // namespace vm::test

@@ -3,8 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
+
+#include "levels/level1/level1_content.hpp"
+#include "levels/level2/level2_content.hpp"
+#include "levels/level3/level3_content.hpp"
+#include "platform/art_loader.hpp"
 
 namespace vm::level1_art_test {
+
+const art::Pack& game_pack() {
+  static const art::Pack pack = [] {
+    art::LoadResult r = art::load_pack(std::string(VELLMOOR_ASSET_DIR) + "/game");
+    if (!r.ok()) {
+      ADD_FAILURE() << "the game's pack does not load:\n" << joined(r.errors);
+      std::abort();
+    }
+    return *r.pack;
+  }();
+  return pack;
+}
+
+const art::Placement* placement(const art::Symbol& symbol, const std::string& name) {
+  for (const art::Placement& p : symbol.children)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path) {
+  std::stringstream steps(path);
+  std::string step;
+  std::getline(steps, step, '/');
+  const art::Symbol* s = pack.find(step);
+  while (s && std::getline(steps, step, '/')) {
+    const art::Placement* p = placement(*s, step);
+    s = p ? pack.find(p->symbol) : nullptr;
+  }
+  return s;
+}
 
 int room_of(int zoom) { return zoom <= 7 ? 1 : zoom <= 14 ? 2 : zoom <= 20 ? 3 : 4; }
 
@@ -17,6 +53,35 @@ const art::Symbol& inner_symbol(int zoom) {
     std::abort();
   }
   return *s;
+}
+
+const std::vector<LevelArt>& drawn_levels() {
+  static const std::vector<LevelArt> all = {{1, "Level1Clip", &levels::level1_content()},
+                                            {2, "Level2Clip", &levels::level2_content()},
+                                            {3, "Level3Clip", &levels::level3_content()}};
+  return all;
+}
+
+void PrintTo(const LevelArt& a, std::ostream* os) { *os << "level " << a.level; }
+
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom) {
+  const std::string m = "m" + std::to_string(zoom);
+  const std::string path =
+      level.clip + "/Clip" + std::to_string(engine::room_of(*level.content, zoom)) + "/" + m + "/" + m + "_1";
+  const art::Symbol* s = symbol_at(game_pack(), path);
+  if (!s) {
+    ADD_FAILURE() << "no symbol at " << path;
+    std::abort();
+  }
+  return *s;
+}
+
+Point placed_at(const art::Placement& p) { return {p.keys.front().x, p.keys.front().y}; }
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += "  " + l + "\n";
+  return out;
 }
 
 }  // namespace vm::level1_art_test

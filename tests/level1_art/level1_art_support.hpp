@@ -1,25 +1,46 @@
 #pragma once
-// Helpers of the Level 1 art tests, beside the game pack's shared ones.
+// Helpers of the Level 1 art tests: the game's pack loaded once, symbols
+// found by the instance-name paths the logic uses, and placements read from
+// the art.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/level_content.hpp"
 #include "platform/art.hpp"
 #include "platform/geometry.hpp"
-#include "tests/shared/game_pack.hpp"
 
 namespace vm::level1_art_test {
 
-using test::game_pack;
-using test::joined;
-using test::placed_at;
-using test::placement;
-using test::symbol_at;
+// The default pack (assets/game); the test fails at once when it does not load.
+const art::Pack& game_pack();
 
+// The symbol reached by a path of a symbol name and instance names
+// ("Level1Clip/Clip1/m1/m1_1"); the first placement of each name is taken.
+// Null when a step is missing.
+const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path);
 // The inner clip's symbol of zoom shot n.
 const art::Symbol& inner_symbol(int zoom);
 
+// The first placement of `name` in `symbol`, or null.
+const art::Placement* placement(const art::Symbol& symbol, const std::string& name);
+Point placed_at(const art::Placement& p);
+
 // Room clip of zoom shot n (1..4).
 int room_of(int zoom);
+
+// The levels whose art these tests check, and what they need of each.
+struct LevelArt {
+  int level = 0;
+  std::string clip;  // "Level1Clip"
+  const engine::LevelContent* content = nullptr;
+};
+const std::vector<LevelArt>& drawn_levels();
+void PrintTo(const LevelArt& a, std::ostream* os);
+// The inner clip's symbol of zoom shot n of a level.
+const art::Symbol& inner_symbol(const LevelArt& level, int zoom);
+
+std::string joined(const std::vector<std::string>& lines);
 
 }  // namespace vm::level1_art_test

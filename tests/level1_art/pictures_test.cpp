@@ -10,7 +10,9 @@
 #include <set>
 
 #include "level1_art_support.hpp"
+#include "levels/kit/null_kit.hpp"
 #include "levels/level1/level1_tables.hpp"
+#include "levels/level2/level2_tables.hpp"
 
 namespace vm::level1_art_test {
 namespace {
@@ -38,12 +40,15 @@ std::vector<std::string> texts_on(const art::Symbol& s, int frame) {
   return out;
 }
 
-TEST(Level1Pictures, EveryItemHasItsOwnPictureInThePanelAndTheProxy) {
-  const art::Symbol* content = symbol_at(game_pack(), "Level1Clip/PAN_MC/CONT_MC");
-  const art::Symbol* proxy = symbol_at(game_pack(), "Level1Clip/called");
+class LevelPictures : public ::testing::TestWithParam<LevelArt> {};
+
+TEST_P(LevelPictures, EveryItemHasItsOwnPictureInThePanelAndTheProxy) {
+  const int items = GetParam().content->GME_TOTAL;
+  const art::Symbol* content = symbol_at(game_pack(), GetParam().clip + "/PAN_MC/CONT_MC");
+  const art::Symbol* proxy = symbol_at(game_pack(), GetParam().clip + "/called");
   ASSERT_TRUE(content && proxy);
   std::set<std::string> pictures;
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= items; ++i) {
     const art::Placement* md = placement(*content, "md" + std::to_string(i));
     ASSERT_TRUE(md) << i;
     pictures.insert(drawing(*game_pack().find(md->symbol), 1));
@@ -52,7 +57,70 @@ TEST(Level1Pictures, EveryItemHasItsOwnPictureInThePanelAndTheProxy) {
       proxy_shows_it = proxy_shows_it || (p.symbol == md->symbol && p.first_frame == i && p.last_frame == i);
     EXPECT_TRUE(proxy_shows_it) << "the drag proxy's frame " << i << " does not show md" << i << "'s picture";
   }
-  EXPECT_EQ(pictures.size(), 20u) << "two items look alike";
+  EXPECT_EQ(pictures.size(), static_cast<std::size_t>(items)) << "two items look alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, LevelPictures, ::testing::ValuesIn(drawn_levels()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
+
+// Fenwick Mill's dials step through their own frames: each must reach its
+// target, and every frame must look different.
+TEST(Level2Pictures, EveryDialReachesItsTargetAndEveryPositionLooksDifferent) {
+  const LevelArt& mill = drawn_levels()[1];
+  for (const auto& lock : levels::level2::puzzles().dial_locks) {
+    const art::Symbol& inner = inner_symbol(mill, lock.zoom);
+    for (int k = 1; k <= lock.dials; ++k) {
+      const art::Placement* c = placement(inner, "c" + std::to_string(k));
+      ASSERT_TRUE(c) << "zoom shot " << lock.zoom << " c" << k;
+      const art::Symbol& dial = *game_pack().find(c->symbol);
+      EXPECT_GE(dial.frames, lock.solution[static_cast<std::size_t>(k - 1)]) << "zoom shot " << lock.zoom << " c" << k;
+      std::set<std::string> looks;
+      for (int f = 1; f <= dial.frames; ++f) looks.insert(drawing(dial, f));
+      EXPECT_EQ(static_cast<int>(looks.size()), dial.frames) << "zoom shot " << lock.zoom << " c" << k;
+    }
+  }
+}
+
+// The numbers on the clue cards, in the order they are drawn, on the last
+// frame of the close-up or window content whose task sets the lock's gate.
+std::vector<std::string> clue_numbers(const art::Symbol& s) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts_on(s, s.frames))
+    if (t.size() == 1 && t[0] >= '1' && t[0] <= '9') out.push_back(t);
+  return out;
+}
+
+std::vector<std::string> as_text(const std::vector<int>& v) {
+  std::vector<std::string> out;
+  for (int n : v) out.push_back(std::to_string(n));
+  return out;
+}
+
+TEST(Level2Pictures, TheNumberCluesShowEachLocksCodeWhereItsGateIsSet) {
+  namespace l2 = levels::level2;
+  const LevelArt& mill = drawn_levels()[1];
+  const auto& p = l2::puzzles();
+  // Gate flag -> the symbol that shows its clue, and the numbers it must show.
+  std::vector<std::pair<int, std::vector<int>>> codes;
+  for (const auto& d : p.dial_locks)
+    if (*std::max_element(d.solution.begin(), d.solution.end()) > 2) codes.push_back({d.gate_flag, d.solution});
+  for (const auto& t : p.two_stage_locks) codes.push_back({t.gate_flag, {t.first_target, t.second_target}});
+  for (const auto& o : p.ordered_press_locks)
+    if (o.buttons > 1) codes.push_back({o.gate_flag, o.order});
+  ASSERT_GE(codes.size(), 10u);
+  for (const auto& [gate, code] : codes) {
+    const art::Symbol* where = nullptr;
+    for (const l2::WindowFrame& w : l2::window_frames())
+      if (w.flag == gate) where = symbol_at(game_pack(), "Level2Clip/IN_WIN_PAN/in_" + std::to_string(w.frame));
+    for (const l2::ItemUse& u : l2::item_uses())
+      if (u.flag == gate && u.form == engine::UseForm::Zoom) where = &inner_symbol(mill, u.place);
+    levels::kit::NullKit kit;
+    for (const engine::ZoneTable& z : mill.content->zones(kit))
+      for (const engine::InnerHook& h : z.inner)
+        if (h.set_flag == gate) where = &inner_symbol(mill, z.zoom);
+    ASSERT_TRUE(where) << "no task sets gate flag " << gate;
+    EXPECT_EQ(clue_numbers(*where), as_text(code)) << "the clue of gate flag " << gate;
+  }
 }
 
 TEST(Level1Pictures, EveryDialPositionLooksDifferent) {

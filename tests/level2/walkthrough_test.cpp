@@ -7,15 +7,11 @@
 namespace vm::test {
 namespace {
 
-class Level2Scripts : public LevelScripts {};
-
-TEST_P(Level2Scripts, RunsToTheEndWithEveryCheckPassing) { expect_runs_to_the_end("level2"); }
-
-INSTANTIATE_TEST_SUITE_P(Level2, Level2Scripts,
-                         ::testing::Values(ScriptCase{"walkthrough.txt", "276 passed, 0 failed"},
-                                           ScriptCase{"walkthrough_other_order.txt", "288 passed, 0 failed"},
-                                           ScriptCase{"save_load.txt", "125 passed, 0 failed"}),
-                         script_case_name);
+INSTANTIATE_TEST_SUITE_P(Level2, LevelScripts,
+                         ::testing::Values(ScriptCase{"level2/walkthrough.txt", "276 passed, 0 failed"},
+                                           ScriptCase{"level2/walkthrough_other_order.txt", "288 passed, 0 failed"},
+                                           ScriptCase{"level2/save_load.txt", "125 passed, 0 failed"}),
+                         script_name);
 
 }  // namespace
 }  // namespace vm::test

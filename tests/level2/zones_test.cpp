@@ -247,6 +247,40 @@ TEST_F(Level2Zones, TheTwoStageLockFixesItsFirstDialOnlyOnceTheClueIsFound) {
   EXPECT_TRUE(visible(part(33, "obj20_0")));
 }
 
+// ---------------------------------------------------------------- bells
+
+// The bell goes back to its idle look after every ring, so the panel's tally
+// shows the rings of the visit, and shows when the visit is spoilt.
+TEST_F(Level2Zones, RingsBeforeTheClueSpoilTheVisitAndTheTallySaysSo) {
+  open_zoom(6);
+  const std::string tally = part(6, "count");
+  EXPECT_EQ(frame(tally), 1);
+  for (int k = 1; k <= 5; ++k) {
+    press(part(6, "c1"));
+    EXPECT_EQ(frame(part(6, "c1")), 2) << "rung";
+    ms(400);
+    EXPECT_EQ(frame(part(6, "c1")), 1) << "back to idle";
+  }
+  EXPECT_FALSE(flag(6));
+  EXPECT_EQ(frame(tally), 1 + 5 + 6) << "five rings, spoilt";
+  set_flags({27});
+  press(part(6, "c1"));
+  ms(1000);
+  EXPECT_FALSE(flag(6)) << "the visit stays spoilt";
+  down();
+  open_zoom(6);
+  EXPECT_EQ(frame(tally), 1) << "a new visit counts afresh";
+  for (int k = 1; k <= 4; ++k) {
+    press(part(6, "c1"));
+    ms(400);
+  }
+  EXPECT_EQ(frame(tally), 5);
+  press(part(6, "c1"));
+  ASSERT_TRUE(run_until([&] { return flag(6); }, 1000));
+  ASSERT_TRUE(rests_on(inner(6), "a3"));
+  EXPECT_TRUE(visible(part(6, "obj6_0")));
+}
+
 // ---------------------------------------------------------------- exit door
 
 TEST_F(Level2Zones, TheExitLockOpensTheDoorInTheRoomWithoutAFurtherPress) {

@@ -8,15 +8,11 @@
 namespace vm::test {
 namespace {
 
-class Level3Scripts : public LevelScripts {};
-
-TEST_P(Level3Scripts, RunsToTheEndWithEveryCheckPassing) { expect_runs_to_the_end("level3"); }
-
-INSTANTIATE_TEST_SUITE_P(Level3, Level3Scripts,
-                         ::testing::Values(ScriptCase{"walkthrough.txt", "119 passed, 0 failed"},
-                                           ScriptCase{"second_order.txt", "135 passed, 0 failed"},
-                                           ScriptCase{"save_load.txt", "143 passed, 0 failed"}),
-                         script_case_name);
+INSTANTIATE_TEST_SUITE_P(Level3, LevelScripts,
+                         ::testing::Values(ScriptCase{"level3/walkthrough.txt", "119 passed, 0 failed"},
+                                           ScriptCase{"level3/second_order.txt", "135 passed, 0 failed"},
+                                           ScriptCase{"level3/save_load.txt", "143 passed, 0 failed"}),
+                         script_name);
 
 }  // namespace
 }  // namespace vm::test

@@ -201,5 +201,26 @@ TEST(OrderedPressLock, SingleButtonCountsFivePressesOfOneVisit) {
   EXPECT_TRUE(zone.level.flag(6));
 }
 
+// Buttons that go back to their idle look leave the visit's presses to the
+// tally: its frame counts them, and moves on by K + 1 once one was wrong.
+TEST(OrderedPressLock, TheTallyShowsThePressesAndASpoiltVisit) {
+  OrderZone zone(2, 36);
+  ASSERT_FALSE(zone.table.tally.empty());
+  zone.level.set_flag(zone.table.gate_flag);
+  zone.to_panel();
+  const auto tally = [&] { return zone.part(zone.table.tally)->current_frame(); };
+  EXPECT_EQ(tally(), 1);
+  zone.taps({3, 4});
+  EXPECT_EQ(tally(), 3);
+  zone.tap(2);  // the order wants 1 here
+  EXPECT_EQ(tally(), 4 + 5);
+  zone.tap(2);
+  zone.tap(2);
+  EXPECT_EQ(tally(), 5 + 5) << "counted up to K presses";
+  zone.down();
+  zone.to_panel();
+  EXPECT_EQ(tally(), 1) << "a new visit starts again";
+}
+
 }  // namespace
 }  // namespace vm::test

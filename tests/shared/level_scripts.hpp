@@ -1,27 +1,37 @@
 #pragma once
-// A level's driver scripts as one parameterised test: each script of
-// tests/fixtures/<folder> runs on the game binary to its end, with its tally
-// of checks passing.
+// The driver-script test every level's test program runs: each script of
+// the level's fixtures runs to its end with every check passing. A test
+// program includes this once and instantiates LevelScripts with its cases.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include "tests/shared/script_run.hpp"
+
 namespace vm::test {
 
 struct ScriptCase {
-  const char* file;
-  const char* tally;  // "117 passed, 0 failed"
+  const char* file;   // under tests/fixtures ("level1/walkthrough.txt")
+  const char* tally;  // the driver's last line ("105 passed, 0 failed")
 };
 
-void PrintTo(const ScriptCase& c, std::ostream* os);
-// The test's name: the script's file name without its extension.
-std::string script_case_name(const ::testing::TestParamInfo<ScriptCase>& info);
+inline void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
 
-class LevelScripts : public ::testing::TestWithParam<ScriptCase> {
- protected:
-  void expect_runs_to_the_end(const std::string& folder) const;
-};
+class LevelScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(LevelScripts, RunsToTheEndWithEveryCheckPassing) {
+  const ScriptOutcome r = run_fixture_script(GetParam().file);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find(GetParam().tally), std::string::npos) << r.out;
+}
+
+// The test's name: the script's file name without its folder and extension.
+inline std::string script_name(const ::testing::TestParamInfo<ScriptCase>& info) {
+  std::string name = info.param.file;
+  name = name.substr(name.find('/') + 1);
+  return name.substr(0, name.find('.'));
+}
 
 }  // namespace vm::test

@@ -41,7 +41,7 @@ std::vector<Json> item_drawing(int item) {
       return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
     case 3:  // folded note
       return {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {flour, ink, 2}),
-              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), line({{-10, 12}, {4, 12}}, c, 3)};
+              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), ellipse(8, 13, 7, 7, {c, ink, 1.5f})};
     case 4:  // bottle
       return {rect(-5, -22, 10, 10, {c, ink, 2}), round_rect(-14, -12, 28, 34, 8, {c, ink, 2}),
               rect(-9, -2, 18, 12, {flour})};
@@ -113,9 +113,16 @@ std::vector<Json> room_background(int room) {
   static const char* const names[] = {"The mill floor", "The granary", "The wheel room", "The miller's loft"};
   static const char* const walls[] = {"#5a4632", "#6a5538", "#3f4e52", "#5a4050"};
   std::vector<Json> s = room_shell(walls[room - 1], timber_dark, names[room - 1]);
-  // Beams across the ceiling, a little of the mill in every room.
+  // Beams across the ceiling and posts between the shelves of things, a
+  // little of the mill in every room; sacks of flour on the floor.
   s.push_back(rect(0, 52, 680, 14, {timber_dark}));
   s.push_back(rect(0, 214, 680, 8, {"#00000033"}));
+  for (float x : {52.0f, 612.0f}) s.push_back(rect(x, 66, 8, 296, {timber_dark}));
+  for (int i = 0; i < 3; ++i) {
+    const float x = 250 + 70 * fl(i) + (room % 2 ? 0 : 60);
+    s.push_back(round_rect(x, 372 + 6 * fl(i % 2), 54, 44, 14, {flour, "#b8a98a", 2}));
+    s.push_back(text("FM", x, 384 + 6 * fl(i % 2), 54, 18, {12, "#8a7a5a", "center", true}));
+  }
   if (room == 3) s.push_back(polygon(gear_points(600, 420, 40, 30, 12), {"#00000044"}));
   if (l2::kRoomPickup.frame == room + 1) s.push_back(place(pickup_symbol(l2::kRoomPickup.item), "obj25_0", 612, 396, 1));
   return s;

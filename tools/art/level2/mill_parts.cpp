@@ -53,6 +53,7 @@ Shapes dial_face(const std::vector<int>& solution, int frame, float cx, float cy
 std::string bell_symbol(int number) { return level_symbol(number == 0 ? "Bell" : "Bell" + std::to_string(number)); }
 std::string tile_symbol(int pictures) { return level_symbol("Tile" + std::to_string(pictures)); }
 std::string indicator_symbol() { return level_symbol("Indicator"); }
+std::string tally_symbol(int presses) { return level_symbol("Tally" + std::to_string(presses)); }
 
 Shapes tile_picture(int picture, float cx, float cy, float size) {
   const char* c = kTileColours[(picture - 1) % 5];
@@ -95,6 +96,24 @@ void add_parts(Book& book) {
   }
   book.add(level_symbol("Cog"), Symbol().add_all({polygon(gear_points(0, 0, 22, 16, 10), {brass, pal::brass_dark, 2}),
                                                   ellipse(0, 0, 6, 6, {ink})}));
+  for (const auto& o : levels::level2::puzzles().ordered_press_locks) {
+    const int k = static_cast<int>(o.order.size());
+    if (book.has(tally_symbol(k))) continue;
+    Symbol t(2 * k + 2);
+    for (int spoilt = 0; spoilt <= 1; ++spoilt)
+      for (int n = 0; n <= k; ++n) {
+        const int f = 1 + n + spoilt * (k + 1);
+        const float w = 26 * fl(k) + 20;
+        t.add_on(f, f, {round_rect(-w / 2, -16, w, 32, 10, {spoilt ? "#5a1f1f" : night, spoilt ? "#e76f51" : brass, 2})});
+        for (int i = 0; i < k; ++i) {
+          const float x = -w / 2 + 23 + 26 * fl(i);
+          t.add_on(f, f, {ellipse(x, 0, 8, 8, {i < n ? (spoilt ? "#e76f51" : amber) : "#00000000", spoilt ? "#e76f51" : brass, 2})});
+        }
+        if (spoilt)
+          t.add_on(f, f, {text("a wrong ring: leave and come back", -150, 18, 300, 20, {14, "#f4a28c", "center", true})});
+      }
+    book.add(tally_symbol(k), t.stop_every_frame());
+  }
   Symbol ind(2);
   ind.add_on(1, 1, {ellipse(0, 0, 10, 10, {"#8fd694", ink, 2}), ellipse(0, 0, 16, 16, {"#8fd69433"})});
   ind.add_on(2, 2, {ellipse(0, 0, 10, 10, {"#3a4a3c", ink, 2})});

@@ -39,6 +39,10 @@ Shapes tile_picture(int picture, float cx, float cy, float size);
 // The indicator of the two-stage lock (lit, dark).
 std::string indicator_symbol();
 
+// The tally of an ordered-press lock of `presses` presses: frame 1 + n
+// shows n presses made; K + 1 frames further on the same, marked spoilt.
+std::string tally_symbol(int presses);
+
 void add_parts(Book& book);
 
 // The face a dial shows on `frame`, drawn round (cx, cy) at `size`: the

@@ -131,12 +131,16 @@ Shapes closed_thing(const Look& l, const Rect& r) {
   return out;
 }
 
-// The thing open in the box r: a dark inside.
+// The thing open in the box r: a dark inside, its cover standing open
+// beside it, turned on its hinge (not squashed), so it reads as opened.
 Shapes open_thing(const Look& l, const Rect& r) {
   const float s = r.w / 92;
   Shapes out = {rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2})};
   out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, r.h - 12 * s, {pal::dark_hole, ink, 1}));
   out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, (r.h - 12 * s) * 0.2f, {"#00000066"}));
+  const float hinge = r.x + r.w, depth = 16 * s;
+  out.push_back(polygon({{hinge, r.y}, {hinge + depth, r.y + 8 * s}, {hinge + depth, r.y + r.h + 8 * s}, {hinge, r.y + r.h}},
+                        {l.colour, ink, 2}));
   return out;
 }
 
@@ -231,6 +235,9 @@ void add_puzzle(Symbol& in, int n, const Timeline& t) {
   if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), d->dials, t[d->panel_label]);
   if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
     const Span2 on = t[s->panel_label];
+    // Under the first dial, what stays once it is fixed: its number, set.
+    in.add_on(on.first, on.last, dial_face({9}, s->first_target, 270, 250, 44));
+    in.add_on(on.first, on.last, {text("set", 240, 276, 60, 18, {13, amber, "center", true})});
     in.add(on_frames(place(level_symbol("DialDigit"), "c1", 270, 250), on.first, on.last));
     in.add(on_frames(place(level_symbol("DialDigit"), "c2", 410, 250), on.first, on.last));
     in.add(on_frames(place(indicator_symbol(), s->first_indicator, 270, 196), on.first, on.last));
@@ -242,6 +249,8 @@ void add_puzzle(Symbol& in, int n, const Timeline& t) {
       const float x = o->buttons == 1 ? 340 : 340 - 45 * fl(o->buttons) + 45 + 90 * fl(k - 1);
       in.add(on_frames(place(bell_symbol(o->buttons == 1 ? 0 : k), "c" + std::to_string(k), x, 240), on.first, on.last));
     }
+    if (!o->tally.empty())
+      in.add(on_frames(place(tally_symbol(static_cast<int>(o->order.size())), o->tally, 340, 322), on.first, on.last));
   }
   if (auto s = levels::kit::by_zoom(p.swap_tiles, n)) {
     // The tile panel is the label whose hook arms the tiles: the wait before the success label.
@@ -262,8 +271,11 @@ std::vector<int> flags_set(const engine::ZoneTable& z) {
 }
 
 std::string hint_for(const engine::ZoneTable& z, const engine::InnerHook& h, bool in_sub_zoom) {
+  const auto& p = l2::puzzles();
   if (h.click == engine::Click::SubZoom) return "Look closer: press the lock.";
-  if (h.then) return in_sub_zoom ? "Set the lock." : "Press the parts to change them.";
+  if (h.then && levels::kit::by_zoom(p.swap_tiles, z.zoom)) return "Press a tile, then the one to swap it with.";
+  if (h.then && levels::kit::by_zoom(p.ordered_press_locks, z.zoom)) return "Ring the bells. A wrong ring spoils the try.";
+  if (h.then) return in_sub_zoom ? "Press the dials to set the lock." : "Press the dials to turn them.";
   if (h.pickups.empty() && !h.plays_on && h.lock != engine::Lock::Off && &h == &z.inner.front())
     return "Something is missing here.";
   return "";

@@ -1,8 +1,8 @@
-// Marsh Keep's art against what Level 3 needs and what a player needs of it:
-// the contract met and reported by path when broken, every control on the
-// stage and clear of the furniture drawn above it, every animation label
-// moving and every wait holding still, every item and dial face its own, and
-// every clue showing what its lock wants, as the lock's table holds it.
+// What Marsh Keep's art has of its own, beyond what every drawn level's art
+// is checked for: the contract covers the winch and reports its broken pieces
+// by path, no zoom shot of a room covers another (the winch among them), every
+// dial face shows its number, and every clue shows what its lock wants, as the
+// lock's table holds it.
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,17 @@
 #include <map>
 #include <set>
 
-#include "levels/kit/null_kit.hpp"
 #include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_puzzles.hpp"
 #include "platform/art_loader.hpp"
 #include "platform/stage.hpp"
-#include "tests/shared/game_pack.hpp"
+#include "level1_art_support.hpp"
 
-namespace vm::test {
+namespace vm::level1_art_test {
 namespace {
 
 const engine::LevelContent& content() { return levels::level3_content(); }
 
-const std::vector<engine::ZoneTable>& zones() {
-  static levels::kit::NullKit kit;
-  static const std::vector<engine::ZoneTable> all = content().zones(kit);
-  return all;
-}
 
 std::string zoom_path(int n) {
   return "Level3Clip/Clip" + std::to_string(engine::room_of(content(), n)) + "/m" + std::to_string(n);
@@ -108,43 +102,17 @@ class Level3Layout : public ::testing::Test {
  protected:
   Level3Layout() : stage_(game_pack(), "Level3Clip"), level_(stage_.root()) {}
 
-  ClipPtr find(const std::string& path) const { return child_at(level_, path); }
-
   Stage stage_;
   ClipPtr level_;
 };
-
-TEST_F(Level3Layout, ZoomShotsAndTheWinchInEveryStateAndEveryCloseUp) {
-  for (int n = 1; n <= 26; ++n) {
-    const int room = engine::room_of(content(), n);
-    level_->goto_and_stop(room + 1);
-    ASSERT_TRUE(find("LeftBtn") && find("RightBtn"));
-    const std::vector<Rect> covers = {kScoreBar, find("LeftBtn")->bounds(), find("RightBtn")->bounds()};
-    const std::string m = "m" + std::to_string(n), path = "Clip" + std::to_string(room) + "/" + m;
-    ClipPtr zoom = find(path);
-    ASSERT_TRUE(zoom) << path;
-    for (int f = 1; f <= zoom->total_frames(); ++f) {
-      zoom->goto_and_stop(f);
-      if (zoom->current_label() == "a2" && n != 26) continue;
-      expect_clear(path + " frame " + std::to_string(f), *zoom, covers);
-    }
-    if (n == 26) continue;
-    zoom->goto_and_stop("a2");
-    ClipPtr inner = zoom->child(m + "_1");
-    ASSERT_TRUE(inner) << path;
-    for (int f = 1; f <= inner->total_frames(); ++f) {
-      inner->goto_and_stop(f);
-      expect_clear_below(path + "/" + m + "_1 frame " + std::to_string(f), *inner);
-    }
-  }
-}
 
 TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
   for (int room = 1; room <= 4; ++room) {
     level_->goto_and_stop(room + 1);
     std::vector<std::pair<int, Rect>> shown;
     for (int n : engine::room_zones(content(), room)) {
-      ClipPtr zoom = find("Clip" + std::to_string(room) + "/m" + std::to_string(n));
+      ClipPtr room_clip = level_->child("Clip" + std::to_string(room));
+      ClipPtr zoom = room_clip ? room_clip->child("m" + std::to_string(n)) : nullptr;
       ASSERT_TRUE(zoom) << n;
       for (const auto& [other, r] : shown)
         EXPECT_FALSE(zoom->bounds().overlaps(r)) << "zoom shots " << other << " and " << n << " overlap";
@@ -153,68 +121,9 @@ TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
   }
 }
 
-TEST_F(Level3Layout, ExamineWindowContentsAndTheEmptyWindow) {
-  level_->goto_and_stop("a1");
-  ClipPtr window = find("IN_WIN_PAN");
-  ASSERT_TRUE(window);
-  for (int k = 1; k <= 3; ++k) {
-    window->goto_and_stop(k);
-    ClipPtr in = window->child("in_" + std::to_string(k));
-    ASSERT_TRUE(in);
-    for (int f = 1; f <= in->total_frames(); ++f) {
-      in->goto_and_stop(f);
-      expect_clear_below("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *in);
-    }
-  }
-  window->goto_and_stop("empty");
-  EXPECT_LE(window->bounds().w, 0) << "the empty window must leave the game pressable";
-}
-
-// ---------------------------------------------------------------- animations
-
-// An animation label (a hook that plays on) shows movement for a few frames;
-// every other label of the zone's clip holds it still.
-void expect_timeline(const std::string& where, const art::Symbol& s, const std::vector<engine::InnerHook>& hooks) {
-  for (const engine::InnerHook& h : hooks) {
-    const int frame = s.frame_of(h.label);
-    ASSERT_GT(frame, 0) << where << " has no label " << h.label;
-    if (h.plays_on) {
-      expect_animates(where, s, h.label);
-    } else {
-      EXPECT_TRUE(s.stops_at(frame)) << where << " wait label " << h.label;
-    }
-  }
-}
-
-TEST(Level3Animations, EveryZoneWindowAndDoorMovesWhereItPlaysAndRestsWhereItWaits) {
-  for (const engine::ZoneTable& z : zones())
-    expect_timeline("zone " + std::to_string(z.zoom), at(z.room_target ? zoom_path(z.zoom) : inner_path(z.zoom)), z.inner);
-  levels::kit::NullKit kit;
-  for (const engine::WindowTable& w : content().windows(kit))
-    expect_timeline("window " + std::to_string(w.frame), at("Level3Clip/IN_WIN_PAN/in_" + std::to_string(w.frame)),
-                    w.content);
-  for (const char* door : {"Level3Clip/Clip1/m7/m7_2/door", "Level3Clip/Clip4/m21/m21_2/door1"}) {
-    const art::Symbol& s = at(door);
-    EXPECT_TRUE(something_moves(s, s.frame_of("a2"), s.frame_of("a4"))) << door;
-    EXPECT_TRUE(s.stops_at(s.frame_of("a1")) && s.stops_at(s.frame_of("a4"))) << door;
-  }
-}
-
 // ---------------------------------------------------------------- pictures and clues
 
-TEST(Level3Pictures, EveryItemAndEveryDialFaceIsItsOwn) {
-  const art::Symbol& panel = at("Level3Clip/PAN_MC/CONT_MC");
-  std::set<std::string> looks;
-  for (int i = 1; i <= 21; ++i) {
-    const art::Placement* md = placement(panel, "md" + std::to_string(i));
-    ASSERT_TRUE(md) << i;
-    std::string look;
-    for (const art::Shape& sh : game_pack().find(md->symbol)->shapes)
-      look += std::to_string(static_cast<int>(sh.kind)) + std::to_string(sh.x) + std::to_string(sh.y) +
-              std::to_string(sh.w) + (sh.fill ? std::to_string(sh.fill->r * 65536 + sh.fill->g * 256 + sh.fill->b) : "") + ";";
-    looks.insert(look);
-  }
-  EXPECT_EQ(looks.size(), 21u) << "two items look alike";
+TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
   for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
     for (int k = 1; k <= lock.dials; ++k) {
       const art::Symbol& dial = at(inner_path(lock.zoom) + "/c" + std::to_string(k));
@@ -257,4 +166,4 @@ TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {
 }
 
 }  // namespace
-}  // namespace vm::test
+}  // namespace vm::level1_art_test
