@@ -2,14 +2,16 @@
 //
 // Writes the art of every level into the game's pack: each level's own files
 // (level<n>_*.json) and its level clip Level<n>Clip in levels.json, keeping
-// that file's other entries. The drawings read the level's tables, so a
-// changed solution or room changes what is drawn for it.
+// that file's other entries, and the game's icon (app_icon.json). The
+// drawings read the level's tables, so a changed solution or room changes
+// what is drawn for it.
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app_icon.hpp"
 #include "art_json.hpp"
 #include "level1_art.hpp"
 #include "level2/level2_art.hpp"
@@ -63,5 +65,10 @@ int main(int argc, char** argv) {
     ok = ok && level.write(dir, levels);
   }
   ok = ok && levels.write(dir + "/levels.json");
+  // The game's icon shows Harrow Hall's brass key.
+  vm::artgen::begin_level(1);
+  Book icon;
+  vm::artgen::add_app_icon(icon);
+  ok = ok && icon.write(dir + "/app_icon.json");
   return ok ? 0 : 1;
 }
