@@ -41,8 +41,7 @@ class Renderer {
   // What went wrong since the last call (each problem once per renderer).
   std::vector<std::string> take_warnings();
   const RenderStats& last_stats() const;
-  // Colour the output is cleared to before drawing (opaque black by default);
-  // the app icon is drawn on a clear one.
+  // Colour the output is cleared to before drawing (opaque black by default).
   void set_background(art::Color c);
 
  private:

@@ -273,7 +273,10 @@ std::vector<int> flags_set(const engine::ZoneTable& z) {
 std::string hint_for(const engine::ZoneTable& z, const engine::InnerHook& h, bool in_sub_zoom) {
   const auto& p = l2::puzzles();
   if (h.click == engine::Click::SubZoom) return "Look closer: press the lock.";
-  if (h.then && levels::kit::by_zoom(p.swap_tiles, z.zoom)) return "Press a tile, then the one to swap it with.";
+  if (auto tiles = h.then ? levels::kit::by_zoom(p.swap_tiles, z.zoom) : std::nullopt) {
+    const bool any = tiles->neighbours.front().size() + 1 == tiles->start_frames.size();
+    return any ? "Press a tile, then any other to swap them." : "Press a tile, then one beside it to swap them.";
+  }
   if (h.then && levels::kit::by_zoom(p.ordered_press_locks, z.zoom)) return "Ring the bells. A wrong ring spoils the try.";
   if (h.then) return in_sub_zoom ? "Press the dials to set the lock." : "Press the dials to turn them.";
   if (h.pickups.empty() && !h.plays_on && h.lock != engine::Lock::Off && &h == &z.inner.front())
