@@ -137,7 +137,10 @@ std::optional<std::string> Engine::query(const std::string& name, const std::vec
   if (name == "panel") {
     if (state_.GME_ARRAY.empty()) return "-";
     std::string out;
-    for (int i : state_.GME_ARRAY) out += (out.empty() ? "" : ",") + std::to_string(i);
+    for (int i : state_.GME_ARRAY) {
+      if (!out.empty()) out += ',';
+      out += std::to_string(i);
+    }
     return out;
   }
   const auto n = number_arg(args);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/clip_find.hpp"
+
 namespace vm::engine {
 
 namespace {
@@ -40,7 +42,7 @@ void check_rooms(Problems& out, const LevelContent& c) {
 
 bool names_room(const LevelContent& c, const std::string& label) {
   for (std::size_t k = 1; k <= c.rooms.size(); ++k)
-    if (label == "a" + std::to_string(k)) return true;
+    if (label == numbered_name("a", static_cast<int>(k))) return true;
   return false;
 }
 

@@ -14,10 +14,10 @@ constexpr const char* kNumber = "num";
 OrderedPressLock::OrderedPressLock(OrderedPressTable table, PuzzleContext& ctx)
     : table_(std::move(table)), ctx_(ctx) {}
 
-std::string OrderedPressLock::press_name() const { return "Z" + std::to_string(table_.zoom) + "_ORDER_CLICK"; }
+std::string OrderedPressLock::press_name() const { return numbered("Z", table_.zoom) + "_ORDER_CLICK"; }
 
 std::string OrderedPressLock::release_name() const {
-  return table_.release_name.empty() ? "Z" + std::to_string(table_.zoom) + "_checkFun3" : table_.release_name;
+  return table_.release_name.empty() ? numbered("Z", table_.zoom) + "_checkFun3" : table_.release_name;
 }
 
 bool OrderedPressLock::arm(ClipPtr inner) {

@@ -253,5 +253,4 @@ std::vector<std::string> Renderer::take_warnings() { return impl_->warnings.take
 const RenderStats& Renderer::last_stats() const { return impl_->stats; }
 void Renderer::set_background(art::Color c) { impl_->background = c; }
 
-
 }  // namespace vm::sdl

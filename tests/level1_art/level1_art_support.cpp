@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/level_content.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "levels/level2/level2_content.hpp"
 #include "levels/level3/level3_content.hpp"
@@ -42,7 +43,7 @@ const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path) {
   return s;
 }
 
-int room_of(int zoom) { return zoom <= 7 ? 1 : zoom <= 14 ? 2 : zoom <= 20 ? 3 : 4; }
+int room_of(int zoom) { return engine::room_of(levels::level1_content(), zoom); }
 
 const art::Symbol& inner_symbol(int zoom) {
   const std::string m = "m" + std::to_string(zoom);

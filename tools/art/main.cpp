@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     ok = ok && level.write(dir, levels);
   }
   ok = ok && levels.write(dir + "/levels.json");
-  // The game's icon is drawn from Harrow Hall's pictures.
+  // The icon holds Harrow Hall's brass key.
   vm::artgen::begin_level(1);
   Book icon;
   vm::artgen::add_app_icon(icon);
