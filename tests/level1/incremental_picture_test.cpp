@@ -15,8 +15,8 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
-#include "platform/services/memory_store.hpp"
-#include "tests/level1/level_game_support.hpp"
+#include "platform/fakes/memory_store.hpp"
+#include "tests/shared/level_game.hpp"
 
 namespace vm::test {
 namespace {
@@ -53,7 +53,7 @@ void play_walkthrough(const std::function<void(app::FakeRun&)>& frame) {
   MemoryStoreProvider stores;
   const app::Config config = app::default_config();
   std::ostringstream out, err;
-  app::Driver driver(level1_pack(), config, stores, app::game_registration().factory, settings, out, err);
+  app::Driver driver(game_level_pack(), config, stores, app::game_registration().factory, settings, out, err);
   const int code = driver.run(app::load_script(VM_TEST_FIXTURES "/level1/walkthrough.txt"));
   ASSERT_EQ(code, 0) << out.str() << err.str();
 }
@@ -64,7 +64,7 @@ struct Fonts {
 };
 
 TEST(IncrementalPictures, EveryFrameOfTheWalkthroughMatchesAWholeRedraw) {
-  const art::Pack& pack = level1_pack();
+  const art::Pack& pack = game_level_pack();
   const Fonts fonts;
   if (fonts.regular.empty()) GTEST_SKIP() << "no font: " << fonts.error;
   Canvas kept(pack, fonts.regular, fonts.bold, true), whole(pack, fonts.regular, fonts.bold, false);
@@ -97,7 +97,7 @@ TEST(IncrementalPictures, EveryFrameOfTheWalkthroughMatchesAWholeRedraw) {
 // compared (reading a window back is slow); every frame is drawn.
 TEST(IncrementalPictures, OnAWindowRendererTooWhereThereIsADisplay) {
   if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
-  const art::Pack& pack = level1_pack();
+  const art::Pack& pack = game_level_pack();
   const Fonts fonts;
   if (fonts.regular.empty()) GTEST_SKIP() << "no font: " << fonts.error;
   {
