@@ -45,17 +45,6 @@ const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path) {
 
 int room_of(int zoom) { return engine::room_of(levels::level1_content(), zoom); }
 
-const art::Symbol& inner_symbol(int zoom) {
-  const std::string m = "m" + std::to_string(zoom);
-  const std::string path = "Level1Clip/Clip" + std::to_string(room_of(zoom)) + "/" + m + "/" + m + "_1";
-  const art::Symbol* s = symbol_at(game_pack(), path);
-  if (!s) {
-    ADD_FAILURE() << "no symbol at " << path;
-    std::abort();
-  }
-  return *s;
-}
-
 const std::vector<LevelArt>& drawn_levels() {
   static const std::vector<LevelArt> all = {{1, "Level1Clip", &levels::level1_content()},
                                             {2, "Level2Clip", &levels::level2_content()},
@@ -76,6 +65,8 @@ const art::Symbol& inner_symbol(const LevelArt& level, int zoom) {
   }
   return *s;
 }
+
+const art::Symbol& inner_symbol(int zoom) { return inner_symbol(drawn_levels().front(), zoom); }
 
 Point placed_at(const art::Placement& p) { return {p.keys.front().x, p.keys.front().y}; }
 
