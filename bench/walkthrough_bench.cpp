@@ -1,5 +1,5 @@
-// The headless Level 2 walkthrough, start-up to final page, as the driver
-// plays it (the goal is under 2 s of CPU).
+// The headless walkthroughs of Levels 2 and 3, start-up to final page, as the
+// driver plays them (the goal is under 2 s of CPU each).
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-void BM_Level2WalkthroughHeadless(benchmark::State& state) {
-  const std::string script = std::string(VM_ASSET_DIR) + "/../tests/fixtures/level2/walkthrough.txt";
+void BM_WalkthroughHeadless(benchmark::State& state, const char* level) {
+  const std::string script = std::string(VM_ASSET_DIR) + "/../tests/fixtures/" + level + "/walkthrough.txt";
   for (auto _ : state) {
     std::ostringstream out, err;
     const int code = vm::app::run_app({"--headless", "--script", script}, out, err);
@@ -22,7 +22,8 @@ void BM_Level2WalkthroughHeadless(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_Level2WalkthroughHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WalkthroughHeadless, Level2, "level2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WalkthroughHeadless, Level3, "level3")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "levels/level1/level1_content.hpp"
 #include "levels/level1/level1_tables.hpp"
 #include "levels/kit/null_kit.hpp"
+#include "tests/shared/level_tables.hpp"
 
 namespace vm::test {
 namespace {
@@ -129,25 +130,7 @@ TEST_F(Level1Tables, EveryItemLeavesThePanelOnce) {
 
 // An item fits where its zone waits for it, and its use plays on into an
 // animation that holds the input lock.
-TEST_F(Level1Tables, EveryUseLandsOnAWaitBeforeAnAnimation) {
-  for (int item = 1; item <= 20; ++item) {
-    const engine::UseRecord& u = content.OBJECT_PROC_ARR[static_cast<std::size_t>(item)];
-    if (u.form == engine::UseForm::None) continue;
-    const engine::UseTarget& t = u.targets.at(0);
-    const engine::InnerHook* wait = hook(t.place, t.label);
-    ASSERT_NE(wait, nullptr) << "item " << item;
-    EXPECT_FALSE(wait->plays_on) << "item " << item;
-    EXPECT_EQ(wait->click, engine::Click::None) << "item " << item;
-    const std::string next = "a" + std::to_string(t.label[1] - '0' + 1);
-    const engine::InnerHook* anim = hook(t.place, next);
-    ASSERT_NE(anim, nullptr) << "item " << item;
-    EXPECT_TRUE(anim->plays_on) << "item " << item;
-    EXPECT_EQ(anim->lock, engine::Lock::On) << "item " << item;
-    // Reopened after the use, the zone skips past this wait.
-    ASSERT_FALSE(wait->skip.empty()) << "item " << item;
-    EXPECT_EQ(wait->skip.front().first, Ref::flag(t.flag)) << "item " << item;
-  }
-}
+TEST_F(Level1Tables, EveryUseLandsOnAWaitBeforeAnAnimation) { expect_every_use_lands_on_a_wait(content, zones); }
 
 // A zoom shot that offers an item stops opening once it is taken; one that
 // only shows a clue (or holds the last puzzle) stays open until its lock opens.

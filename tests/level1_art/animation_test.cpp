@@ -27,6 +27,19 @@ std::map<int, std::vector<std::string>> animation_labels(const LevelArt& level) 
   return labels;
 }
 
+// The clip a zone's hooks stand on: its inner clip, or for a room target the
+// clip in the room itself.
+const art::Symbol& hooked_symbol(const LevelArt& level, int zoom) {
+  for (const engine::RoomRange& r : level.content->rooms)
+    for (int extra : r.extra_zones)
+      if (extra == zoom) {
+        const std::string path = level.clip + "/Clip" + std::to_string(engine::room_of(*level.content, zoom)) + "/m" +
+                                 std::to_string(zoom);
+        if (const art::Symbol* s = symbol_at(game_pack(), path)) return *s;
+      }
+  return inner_symbol(level, zoom);
+}
+
 class LevelAnimations : public ::testing::TestWithParam<LevelArt> {};
 
 constexpr int kMinAnimationFrames = 4;
@@ -65,12 +78,12 @@ void expect_animates(const std::string& where, const art::Symbol& s, const std::
 TEST_P(LevelAnimations, EveryAnimationLabelOfTheZonesMoves) {
   for (const auto& [zoom, labels] : animation_labels(GetParam()))
     for (const std::string& label : labels)
-      expect_animates("zoom shot " + std::to_string(zoom), inner_symbol(GetParam(), zoom), label);
+      expect_animates("zoom shot " + std::to_string(zoom), hooked_symbol(GetParam(), zoom), label);
 }
 
 TEST_P(LevelAnimations, EveryWaitLabelStopsTheClip) {
   for (const auto& [zoom, anims] : animation_labels(GetParam())) {
-    const art::Symbol& s = inner_symbol(GetParam(), zoom);
+    const art::Symbol& s = hooked_symbol(GetParam(), zoom);
     for (const auto& [frame, label] : s.labels) {
       const bool animation = std::find(anims.begin(), anims.end(), label) != anims.end();
       if (!animation) {

@@ -8,6 +8,7 @@
 #include "engine/level_content.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "levels/level2/level2_content.hpp"
+#include "levels/level3/level3_content.hpp"
 #include "platform/art_loader.hpp"
 
 namespace vm::level1_art_test {
@@ -46,7 +47,8 @@ int room_of(int zoom) { return engine::room_of(levels::level1_content(), zoom); 
 
 const std::vector<LevelArt>& drawn_levels() {
   static const std::vector<LevelArt> all = {{1, "Level1Clip", &levels::level1_content()},
-                                            {2, "Level2Clip", &levels::level2_content()}};
+                                            {2, "Level2Clip", &levels::level2_content()},
+                                            {3, "Level3Clip", &levels::level3_content()}};
   return all;
 }
 

@@ -29,6 +29,27 @@ TEST_F(ShellTest, FirstArrivalShowsLevelOneOpenAndTheOthersLockedWithOneBanner) 
   EXPECT_TRUE(dialog_open("level_ad"));
 }
 
+// After the last level, Next shows the level select page and points at no
+// further level: the page has none to offer, and level 3 stays chosen.
+TEST_F(ShellTest, NextAfterTheLastLevelPointsAtNoFurtherLevel) {
+  to_level_select();
+  press("L3");
+  stage.advance_ms(200);
+  press("levelYes");
+  ads.close();
+  stage.tick();
+  press("L3");
+  ASSERT_EQ(screen(), "a5");
+  ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));
+  main->Level_next();
+  EXPECT_EQ(screen(), "a4");
+  EXPECT_EQ(main->LEVEL_NUM(), 3);
+  EXPECT_EQ(find("L4"), nullptr);
+  EXPECT_EQ(frame_of(find("L3")), 1) << "still open in this run";
+  press("L3");
+  EXPECT_EQ(screen(), "a5");
+}
+
 TEST_F(ShellTest, YesOpensLevelThreeAtOnce) {
   to_level_select();
   press("L3");

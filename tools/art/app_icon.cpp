@@ -1,10 +1,10 @@
 // Drawn from the game's own pictures, so the desktop shows what the game
 // shows: the moon, the hills and the lit house of the title page, and the
-// brass key item placed as it is in the rooms.
+// brass key item placed as it is in the rooms (drawn with Level 1 current).
 
 #include "app_icon.hpp"
 
-#include "items.hpp"
+#include "item_kit.hpp"
 #include "palette.hpp"
 
 namespace vm::artgen {

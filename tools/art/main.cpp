@@ -16,6 +16,7 @@
 #include "level1_art.hpp"
 #include "level2/level2_art.hpp"
 #include "level_art.hpp"
+#include "marsh_art.hpp"
 
 namespace {
 
@@ -27,7 +28,9 @@ struct LevelDrawings {
   int number;
   bool (*write)(const std::string& dir, Book& levels);
 };
-constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art}, {2, vm::artgen::write_level2_art}};
+constexpr LevelDrawings kLevels[] = {{1, vm::artgen::write_level1_art},
+                                     {2, vm::artgen::write_level2_art},
+                                     {3, vm::artgen::write_level3_art}};
 
 bool read_levels(const std::string& path, Book& book) {
   std::ifstream in(path, std::ios::binary);

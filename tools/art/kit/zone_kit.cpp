@@ -41,9 +41,11 @@ std::string m_name(int n) { return "m" + std::to_string(n); }
 std::string inner_name(int n) { return m_name(n) + "_1"; }
 std::string picture_name(int n) { return m_name(n) + "_2"; }
 
-void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed) {
-  Symbol s(2);
-  s.label("a1", 1).label("a2", 2).stop(1).stop(2);
+namespace {
+
+Symbol zoom_shot(int frames, int n, const std::string& caption, Shapes closed) {
+  Symbol s(frames);
+  s.label("a1", 1).label("a2", 2).stop_every_frame();
   if (closed.empty())
     s.add(on_frame(place(picture_symbol(n), picture_name(n), 0, 0), 1));
   else
@@ -53,6 +55,19 @@ void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed)
             round_rect(12, 54, 656, 374, 18, {pal::night, pal::slate, 2}),
             place(inner_symbol(n), inner_name(n), 0, 0),
             text(caption, 14, 434, 222, 40, {15, pal::mist, "left", true})});
+  return s;
+}
+
+}  // namespace
+
+void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed) {
+  book.add(zoom_symbol(n), zoom_shot(2, n, caption, std::move(closed)));
+}
+
+void add_zoom_shot_with_done(Book& book, int n, const std::string& caption, Shapes closed, Shapes done) {
+  Symbol s = zoom_shot(3, n, caption, std::move(closed));
+  s.label("a3", 3);
+  s.add_on(3, 3, std::move(done));
   book.add(zoom_symbol(n), s);
 }
 

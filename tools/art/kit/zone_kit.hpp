@@ -29,6 +29,9 @@ std::string picture_name(int n);       // "m7_2"
 // m<n>: frame "a1" shows the room picture m<n>_2 (or `closed` when the zone
 // has none), frame "a2" the close-up with the inner clip m<n>_1.
 void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed = {});
+// The same with a third frame "a3", the closed zoom shot once its task is
+// done (the later levels' zones jump there), drawn by `done`.
+void add_zoom_shot_with_done(Book& book, int n, const std::string& caption, Shapes closed, Shapes done);
 
 // The sub-zoom look: the close-up dimmed, an inset with a bright amber
 // border and the magnifier by its title, unlike any close-up.

@@ -1,0 +1,169 @@
+// What Marsh Keep's art has of its own, beyond what every drawn level's art
+// is checked for: the contract covers the winch and reports its broken pieces
+// by path, no zoom shot of a room covers another (the winch among them), every
+// dial face shows its number, and every clue shows what its lock wants, as the
+// lock's table holds it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "levels/level3/level3_content.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "platform/art_loader.hpp"
+#include "platform/stage.hpp"
+#include "level1_art_support.hpp"
+
+namespace vm::level1_art_test {
+namespace {
+
+const engine::LevelContent& content() { return levels::level3_content(); }
+
+
+std::string zoom_path(int n) {
+  return "Level3Clip/Clip" + std::to_string(engine::room_of(content(), n)) + "/m" + std::to_string(n);
+}
+std::string inner_path(int n) { return zoom_path(n) + "/m" + std::to_string(n) + "_1"; }
+
+const art::Symbol& at(const std::string& path) {
+  const art::Symbol* s = symbol_at(game_pack(), path);
+  if (!s) {
+    ADD_FAILURE() << "no symbol at " << path;
+    std::abort();
+  }
+  return *s;
+}
+
+// The texts a symbol shows on `frame`, its own and those of its children's
+// first frames, one level down.
+std::vector<std::string> texts_on(const art::Symbol& s, int frame) {
+  std::vector<std::string> out;
+  for (const art::Shape& sh : s.shapes)
+    if (sh.kind == art::ShapeKind::Text && frame >= sh.first_frame && frame <= sh.last_frame) out.push_back(sh.text);
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol))
+        for (const art::Shape& sh : child->shapes)
+          if (sh.kind == art::ShapeKind::Text) out.push_back(sh.text);
+  return out;
+}
+
+// The numbers of a code, in order, among `texts`.
+bool shows_code(const std::vector<std::string>& texts, const std::vector<int>& code) {
+  std::vector<std::string> want;
+  for (int v : code) want.push_back(std::to_string(v));
+  return std::search(texts.begin(), texts.end(), want.begin(), want.end()) != texts.end();
+}
+
+// ---------------------------------------------------------------- contract
+
+TEST(Level3ArtContract, TheGamePackMeetsItAndItCoversEveryZoneItemAndTheWinch) {
+  const art::Contract c = levels::level3_art_contract();
+  EXPECT_EQ(art::check_contract(game_pack(), c), std::vector<std::string>{});
+  std::set<std::string> paths;
+  for (const auto& r : c.requirements) paths.insert(r.symbol_path);
+  for (int n = 1; n <= 26; ++n) {
+    const std::string path = std::string(levels::kLevel3ClipPath) + "/Clip" +
+                             std::to_string(engine::room_of(content(), n)) + "/m" + std::to_string(n);
+    EXPECT_TRUE(paths.count(path)) << path;
+  }
+  for (const auto& r : c.requirements)
+    if (r.symbol_path == std::string(levels::kLevel3ClipPath) + "/PAN_MC/CONT_MC") {
+      EXPECT_EQ(std::count(r.children.begin(), r.children.end(), "md21"), 1);
+    }
+}
+
+TEST(Level3ArtContract, ReportsEachMissingPieceByItsPath) {
+  struct Breakage {
+    std::string symbol_path, child;
+    const char* reported;
+  };
+  const Breakage cases[] = {{"Level3Clip/Clip4/m26", "hitMc", "MainGameMc3/Clip4/m26"},
+                            {"Level3Clip/Clip4/m21/m21_2", "door1", "MainGameMc3/Clip4/m21/m21_2"},
+                            {"Level3Clip/Clip1/m7/m7_1", "c9", "MainGameMc3/Clip1/m7/m7_1"},
+                            {"Level3Clip/Clip4/m25/m25_1", "obj21_0", "MainGameMc3/Clip4/m25/m25_1"},
+                            {"Level3Clip/IN_WIN_PAN/in_1", "obj19_0", "MainGameMc3/IN_WIN_PAN/in_1"}};
+  for (const Breakage& b : cases) {
+    art::Pack pack = game_pack();
+    art::Symbol& s = pack.symbols.at(symbol_at(pack, b.symbol_path)->name);
+    for (auto& p : s.children)
+      if (p.name == b.child) p.name = b.child + "_gone";
+    const std::string all = joined(art::check_contract(pack, levels::level3_art_contract()));
+    EXPECT_NE(all.find(b.reported), std::string::npos) << b.child << ":\n" << all;
+    EXPECT_NE(all.find(b.child), std::string::npos) << b.child << ":\n" << all;
+  }
+}
+
+// ---------------------------------------------------------------- layout
+
+class Level3Layout : public ::testing::Test {
+ protected:
+  Level3Layout() : stage_(game_pack(), "Level3Clip"), level_(stage_.root()) {}
+
+  Stage stage_;
+  ClipPtr level_;
+};
+
+TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
+  for (int room = 1; room <= 4; ++room) {
+    level_->goto_and_stop(room + 1);
+    std::vector<std::pair<int, Rect>> shown;
+    for (int n : engine::room_zones(content(), room)) {
+      ClipPtr room_clip = level_->child("Clip" + std::to_string(room));
+      ClipPtr zoom = room_clip ? room_clip->child("m" + std::to_string(n)) : nullptr;
+      ASSERT_TRUE(zoom) << n;
+      for (const auto& [other, r] : shown)
+        EXPECT_FALSE(zoom->bounds().overlaps(r)) << "zoom shots " << other << " and " << n << " overlap";
+      shown.emplace_back(n, zoom->bounds());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- pictures and clues
+
+TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    for (int k = 1; k <= lock.dials; ++k) {
+      const art::Symbol& dial = at(inner_path(lock.zoom) + "/c" + std::to_string(k));
+      EXPECT_GE(dial.frames, lock.solution[static_cast<std::size_t>(k - 1)]) << "zoom shot " << lock.zoom;
+      for (int f = 1; f <= dial.frames; ++f)
+        EXPECT_EQ(texts_on(dial, f), std::vector<std::string>{std::to_string(f)}) << "frame " << f;
+    }
+  }
+}
+
+// Where each lock's code is found: the close-up that shows it once its clue
+// has been found, or the window content.
+TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
+  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
+                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
+                                              {13, inner_path(6)},
+                                              {18, inner_path(9)},
+                                              {22, inner_path(16)}};
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    ASSERT_TRUE(clue_of.count(lock.zoom)) << lock.zoom;
+    const art::Symbol& s = at(clue_of.at(lock.zoom));
+    EXPECT_TRUE(shows_code(texts_on(s, s.frames), lock.solution)) << "zoom shot " << lock.zoom << "'s code";
+  }
+}
+
+TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {
+  const puzzles::OrderedPressTable& lock = levels::level3::puzzles().ordered_press_locks.front();
+  const art::Symbol& board = at(inner_path(19));
+  const art::Symbol& studs = at(inner_path(7));
+  for (std::size_t i = 0; i < lock.order.size(); ++i) {
+    const art::Placement* stud = placement(studs, "c" + std::to_string(lock.order[i]));
+    ASSERT_TRUE(stud);
+    const Point p = placed_at(*stud);
+    bool marked = false;
+    for (const art::Shape& sh : board.shapes)
+      marked = marked || (sh.kind == art::ShapeKind::Text && sh.text == std::to_string(i + 1) &&
+                          p.x >= sh.x && p.x <= sh.x + sh.w && p.y >= sh.y && p.y <= sh.y + sh.h);
+    EXPECT_TRUE(marked) << "press " << i + 1 << " (stud c" << lock.order[i] << ") is not marked where the stud stands";
+  }
+}
+
+}  // namespace
+}  // namespace vm::level1_art_test

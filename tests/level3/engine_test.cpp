@@ -1,0 +1,215 @@
+// What Level 3 has that the other levels do not, played on its art: the
+// winch m26 that takes an item in the room view, zoom shot 25 kept shut
+// until then, the card seen in the window as a clue, the cupboard that opens
+// in the room, and the gate whose studs close their zoom shot and open the
+// exit door.
+#include <gtest/gtest.h>
+
+#include "tests/level3/level3_game_support.hpp"
+
+namespace vm::test {
+namespace {
+
+constexpr const char* kWinch = "Clip4/m26";
+constexpr const char* kWinchArea = "Clip4/m26/hitMc";
+constexpr int kStrongboxCode[] = {8, 4, 6, 9};  // zoom shot 12's dials
+
+// ---------------------------------------------------------------- the winch and zoom shot 25
+
+class Winch : public Level3Test {
+ protected:
+  void SetUp() override { play(); }
+};
+
+TEST_F(Winch, ZoomShot25IsShutFromTheStartAndShowsNoCard) {
+  go_to_room(4);
+  ticks(1);
+  EXPECT_TRUE(level->engine().tables().complete(25));
+  EXPECT_FALSE(pressable("Clip4/m25"));
+  EXPECT_FALSE(visible("Clip4/m25/obj21_0"));
+  press("Clip4/m25");
+  EXPECT_EQ(level->engine().tables().GME_TOPCOUNT, 0);
+}
+
+TEST_F(Winch, TheCogInTheRoomViewTurnsItAndOpensZoomShot25) {
+  give(3);
+  go_to_room(4);
+  EXPECT_EQ(label(kWinch), "a1");
+  drag(3, kWinchArea);
+  EXPECT_TRUE(flag(29));
+  EXPECT_FALSE(input_on()) << "the winch turns under the input lock";
+  EXPECT_EQ(panel(), std::vector<int>{});
+  ASSERT_TRUE(rests_on(kWinch, "a4"));
+  EXPECT_TRUE(flag(30));
+  EXPECT_FALSE(level->engine().tables().complete(25));
+  EXPECT_TRUE(pressable("Clip4/m25")) << "the room's zoom shots are armed again";
+  EXPECT_TRUE(visible("Clip4/m25/obj21_0"));
+
+  open_zoom(25);
+  press(inner(25) + "/obj21_0");
+  EXPECT_TRUE(held(21));
+  down();
+  ticks(2);
+  EXPECT_TRUE(level->engine().tables().complete(25));
+  EXPECT_FALSE(pressable("Clip4/m25"));
+}
+
+TEST_F(Winch, TheCogIsRefusedWithAZoomShotOrTheWindowOpen) {
+  give(21);
+  give(3);
+  open_zoom(20);
+  drag(3, kWinchArea);
+  EXPECT_FALSE(flag(29));
+  EXPECT_EQ(label(kWinch), "a1");
+  EXPECT_EQ(panel(), (std::vector<int>{3, 21}));
+  EXPECT_TRUE(visible("PAN_MC/CONT_MC/md3")) << "back in its slot";
+  down();
+
+  press("PAN_MC/CONT_MC/md21");
+  ASSERT_EQ(label("IN_WIN_PAN"), "a3");
+  drag(3, kWinchArea);
+  EXPECT_FALSE(flag(29));
+  EXPECT_EQ(label(kWinch), "a1");
+  press("CloseBtn");
+  drag(3, kWinchArea);
+  EXPECT_TRUE(flag(29));
+}
+
+TEST_F(Winch, ItsWorkIsDoneOnceAndShownAtOnceLater) {
+  turn_winch();
+  const int turns = count_traced("hook Z_26_CLIP_FUN_2");
+  EXPECT_EQ(turns, 1);
+  go_to_room(3);
+  go_to_room(4);
+  ticks(2);
+  EXPECT_EQ(label(kWinch), "a4");
+  EXPECT_EQ(count_traced("hook Z_26_CLIP_FUN_2"), turns) << "no second turn";
+  EXPECT_TRUE(pressable("Clip4/m25")) << "kept open by its completion cell until item 21 is taken";
+  EXPECT_TRUE(visible("Clip4/m25/obj21_0"));
+}
+
+// ---------------------------------------------------------------- the card, seen only
+
+TEST_F(Winch, TheCardSeenInTheWindowIsTheClueOfZoomShot12) {
+  give(21);
+  open_zoom(12);
+  press(inner(12) + "/clickmc");
+  for (int k = 1; k <= 4; ++k) set_dial(12, k, kStrongboxCode[k - 1]);
+  ms(500);
+  EXPECT_FALSE(flag(15)) << "shut while the card has not been seen";
+  down();
+  down();
+
+  press("PAN_MC/CONT_MC/md21");
+  ticks(2);
+  EXPECT_EQ(label("IN_WIN_PAN"), "a3");
+  EXPECT_TRUE(flag(33)) << "seeing the card is the clue";
+  EXPECT_FALSE(pressable("IN_WIN_PAN/in_3/clickmc")) << "nothing to press in a card";
+  EXPECT_EQ(panel(), std::vector<int>{21}) << "the card stays in the panel";
+  press("CloseBtn");
+  EXPECT_EQ(label("IN_WIN_PAN"), "empty");
+
+  open_zoom(12);
+  press(inner(12) + "/clickmc");
+  for (int k = 1; k <= 4; ++k) set_dial(12, k, kStrongboxCode[k - 1]);
+  ASSERT_TRUE(rests_on(inner(12), "a4"));
+  EXPECT_TRUE(flag(15));
+  EXPECT_EQ(panel(), std::vector<int>{}) << "the lock keeps the card";
+}
+
+// ---------------------------------------------------------------- the cupboard door
+
+TEST_F(Winch, TheLanternOpensTheCupboardInTheRoomOnTheStoneDisc) {
+  give(12);
+  open_zoom(21);
+  drag(12, inner(21) + "/hitMc");
+  EXPECT_TRUE(flag(24));
+  EXPECT_FALSE(input_on());
+  ASSERT_TRUE(run_until([&] { return flag(27); }));
+  ticks(2);
+  EXPECT_EQ(level->engine().tables().GME_TOPCOUNT, 0) << "the close-up closed itself";
+  EXPECT_EQ(label(picture(21)), "a2");
+  ASSERT_TRUE(rests_on(picture(21) + "/door1", "a4")) << "input comes back as the door opens";
+  EXPECT_TRUE(flag(28));
+  press(picture(21) + "/door1/obj18_0");
+  EXPECT_TRUE(held(18));
+  go_to_room(3);
+  go_to_room(4);
+  ticks(2);
+  EXPECT_EQ(label(picture(21) + "/door1"), "a4");
+  EXPECT_FALSE(visible(picture(21) + "/door1/obj18_0"));
+  EXPECT_FALSE(pressable("Clip4/m21"));
+}
+
+// ---------------------------------------------------------------- the gate
+
+class Gate : public Level3Test {
+ protected:
+  void SetUp() override {
+    play();
+    give(9);
+    open_zoom(7);
+    drag(9, inner(7) + "/hitMc");
+    ASSERT_TRUE(rests_on(inner(7), "a3"));
+    press(inner(7) + "/clickmc");
+    ASSERT_EQ(label(inner(7)), "a4");
+  }
+  void press_studs(std::initializer_list<int> studs) {
+    for (int k : studs) {
+      press(inner(7) + "/c" + std::to_string(k));
+      ms(400);
+    }
+  }
+};
+
+TEST_F(Gate, TheStudsInOrderCloseTheZoomShotAndOpenTheExitDoor) {
+  set_flags({22});
+  press_studs({1, 5, 2, 6});
+  EXPECT_TRUE(flag(8));
+  ASSERT_TRUE(run_until([&] { return flag(9); }));
+  ticks(2);
+  EXPECT_EQ(level->engine().tables().GME_TOPCOUNT, 0) << "closed by itself";
+  EXPECT_EQ(label(picture(7)), "a2");
+  ASSERT_TRUE(run_until([&] { return flag(10); }));
+  EXPECT_FALSE(visible("RightBtn"));
+  EXPECT_FALSE(input_on()) << "locked until the final page";
+  EXPECT_TRUE(root.flags().LevelCompletbg);
+  ASSERT_TRUE(run_until([&] { return advert->visible() && advert->current_label() == "a2"; }));
+  EXPECT_EQ(label(picture(7) + "/door"), "a3");
+}
+
+TEST_F(Gate, WithoutTheBoardSeenOrInAnotherOrderNothingOpens) {
+  struct Case {
+    bool board_seen;
+    std::initializer_list<int> studs;
+  };
+  for (const Case& c : {Case{false, {1, 5, 2, 6}}, Case{true, {1, 2, 5, 6}}, Case{true, {5, 1, 2, 6}}}) {
+    if (c.board_seen) set_flags({22});
+    press_studs(c.studs);
+    ms(500);
+    EXPECT_FALSE(flag(8));
+    EXPECT_EQ(frame(inner(7) + "/c6"), 2) << "pressed studs keep their look";
+    EXPECT_TRUE(input_on());
+    down();  // the sub-zoom ends; its spot arms the studs afresh
+    ASSERT_TRUE(rests_on(inner(7), "a3"));
+    press(inner(7) + "/clickmc");
+    EXPECT_EQ(frame(inner(7) + "/c6"), 1);
+  }
+}
+
+TEST_F(Gate, AGameStoredWithTheDoorOpenGoesStraightToTheFinalPage) {
+  down();
+  down();
+  // The game as stored once the door had begun to open.
+  set_flags({8, 9, 10});
+  level->SAVE_FUN();
+  drop_level();
+  level_clip()->goto_and_stop("PLAYPAGE");  // as the next visit of the game screen shows it
+  load();
+  ASSERT_TRUE(run_until([&] { return level_clip()->current_label() == "FinalPage"; }));
+  EXPECT_TRUE(input_on());
+  EXPECT_FALSE(advert->visible() && advert->current_label() == "a2") << "no level-complete sequence again";
+}
+
+}  // namespace
+}  // namespace vm::test

@@ -1,0 +1,472 @@
+// The four rooms of Marsh Keep and their zoom shots. Every zone is drawn from
+// the level's own tables: the item a place takes shows as a silhouette in its
+// slot, what it gives lies inside once it opens, a lock shows as many dials
+// as its table has, and a clue shows the code or the order of the lock it
+// opens, as that lock's table holds it.
+
+#include <map>
+
+#include "furniture.hpp"
+#include "item_kit.hpp"
+#include "level_art.hpp"
+#include "levels/kit/null_kit.hpp"
+#include "levels/level3/level3_content.hpp"
+#include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_tables.hpp"
+#include "marsh_art.hpp"
+#include "marsh_palette.hpp"
+#include "palette.hpp"
+#include "plan.hpp"
+#include "room_kit.hpp"
+#include "zone_kit.hpp"
+
+namespace vm::artgen {
+namespace {
+
+using Shapes = std::vector<Json>;
+namespace l3 = levels::level3;
+
+// ---------------------------------------------------------------- what the tables say
+
+const engine::LevelContent& content() { return levels::level3_content(); }
+
+const std::vector<engine::ZoneTable>& zones() {
+  static levels::kit::NullKit kit;
+  static const std::vector<engine::ZoneTable> all = content().zones(kit);
+  return all;
+}
+
+// The item whose use record names zone n, 0 when none.
+int item_used_on(int n) {
+  for (std::size_t i = 1; i < content().OBJECT_PROC_ARR.size(); ++i)
+    for (const engine::UseTarget& t : content().OBJECT_PROC_ARR[i].targets)
+      if (t.place == n) return static_cast<int>(i);
+  return 0;
+}
+
+// The first item zone n offers, 0 when none.
+int item_given_by(int n) {
+  for (const engine::ZoneTable& z : zones())
+    if (z.zoom == n)
+      for (const engine::InnerHook& h : z.inner)
+        if (!h.pickups.empty()) return h.pickups.front();
+  return 0;
+}
+
+// The flag an item's use on zone n sets.
+int flag_of_use(int n) {
+  const int item = item_used_on(n);
+  return item ? content().OBJECT_PROC_ARR[static_cast<std::size_t>(item)].targets.front().flag : 0;
+}
+
+// The dial lock whose clue the use on zone n gives, if any.
+const puzzles::DialLockTable* lock_opened_by(int n) {
+  const int f = flag_of_use(n);
+  for (const puzzles::DialLockTable& t : l3::puzzles().dial_locks)
+    if (f > 0 && t.gate_flag == f) return &t;
+  return nullptr;
+}
+
+const puzzles::DialLockTable* dial_lock(int n) {
+  for (const puzzles::DialLockTable& t : l3::puzzles().dial_locks)
+    if (t.zoom == n) return &t;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- the things in the rooms
+
+enum class Thing { Chest, Cupboard, Jar, Niche, Crate, Barrel, Strongbox };
+
+struct Place {
+  int zoom;
+  const char* caption;
+  Thing thing;
+  float cx, cy;  // where it stands in the room
+};
+
+// Zones drawn as one of the things above; the others are drawn by hand below.
+constexpr Place kPlaces[] = {
+    {1, "Signal box", Thing::Cupboard, 105, 135},   {2, "Iron chest", Thing::Chest, 215, 135},
+    {3, "Gear housing", Thing::Crate, 565, 135},    {4, "Strongbox", Thing::Strongbox, 445, 135},
+    {5, "Lamp niche", Thing::Niche, 120, 330},      {6, "Scale pan", Thing::Jar, 560, 330},
+    {8, "Organ pipes", Thing::Cupboard, 105, 135},  {9, "Heron perch", Thing::Niche, 230, 135},
+    {10, "Oil lamp", Thing::Jar, 355, 135},         {11, "Shell basin", Thing::Barrel, 480, 135},
+    {12, "Warden's box", Thing::Strongbox, 180, 330}, {13, "Wall safe", Thing::Strongbox, 460, 330},
+    {14, "Rope locker", Thing::Chest, 130, 135},    {15, "Flask rack", Thing::Crate, 300, 135},
+    {16, "Reed chest", Thing::Chest, 480, 135},     {17, "Candle box", Thing::Jar, 200, 330},
+    {18, "Grain bin", Thing::Strongbox, 430, 330},
+    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 560, 135},
+    {24, "Bone casket", Thing::Barrel, 230, 330},
+};
+
+const Place* place_of(int n) {
+  for (const Place& p : kPlaces)
+    if (p.zoom == n) return &p;
+  return nullptr;
+}
+
+const char* body_fill(Thing t) {
+  switch (t) {
+    case Thing::Chest: return marsh::peat;
+    case Thing::Cupboard: return marsh::stone_dark;
+    case Thing::Jar: return marsh::copper;
+    case Thing::Niche: return marsh::stone;
+    case Thing::Crate: return marsh::reed_dim;
+    case Thing::Barrel: return marsh::peat_dark;
+    case Thing::Strongbox: return marsh::verdigris;
+  }
+  return marsh::stone;
+}
+
+// The thing, `s` times its room size (90 x 76), centred on (cx, cy); open,
+// its front shows the dark inside.
+Shapes thing(Thing t, float cx, float cy, float s, bool open) {
+  const float w = 90 * s, h = 76 * s, x = cx - w / 2, y = cy - h / 2;
+  const char* fill = body_fill(t);
+  Shapes out;
+  switch (t) {
+    case Thing::Chest:
+      out = {rect(x, y + h * 0.3f, w, h * 0.7f, {fill, marsh::peat_dark, 2 * s}),
+             rect(x - 2 * s, y + h * 0.12f, w + 4 * s, h * 0.2f, {marsh::peat_dark, marsh::ink, 2 * s}),
+             rect(x + w * 0.44f, y + h * 0.3f, w * 0.12f, h * 0.16f, {marsh::reed})};
+      break;
+    case Thing::Cupboard:
+      out = {rect(x + w * 0.1f, y, w * 0.8f, h, {fill, marsh::ink, 2 * s}),
+             line({{cx, y + 4 * s}, {cx, y + h - 4 * s}}, marsh::ink, 2 * s),
+             ellipse(cx - 6 * s, cy, 3 * s, 3 * s, {marsh::reed}), ellipse(cx + 6 * s, cy, 3 * s, 3 * s, {marsh::reed})};
+      break;
+    case Thing::Jar:
+      out = {ellipse(cx, cy + h * 0.1f, w * 0.42f, h * 0.42f, {fill, marsh::peat_dark, 2 * s}),
+             rect(cx - w * 0.2f, y + h * 0.02f, w * 0.4f, h * 0.16f, {marsh::peat_dark, marsh::ink, 2 * s})};
+      break;
+    case Thing::Niche:
+      out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}),
+             round_rect(x + w * 0.18f, y + h * 0.14f, w * 0.64f, h * 0.72f, 14 * s, {marsh::ink})};
+      for (int i = 1; i < 4; ++i)
+        out.push_back(line({{x + w * (0.18f + 0.16f * fl(i)), y + h * 0.16f}, {x + w * (0.18f + 0.16f * fl(i)), y + h * 0.84f}},
+                           marsh::stone, 3 * s));
+      break;
+    case Thing::Crate:
+      out = box_front(x, y, w, h, fill, marsh::peat_dark);
+      for (int i = 1; i < 3; ++i) out.push_back(line({{x, y + h * fl(i) / 3}, {x + w, y + h * fl(i) / 3}}, marsh::peat_dark, 2 * s));
+      break;
+    case Thing::Barrel:
+      out = {round_rect(x + w * 0.12f, y, w * 0.76f, h, 18 * s, {fill, marsh::ink, 2 * s}),
+             line({{x + w * 0.12f, y + h * 0.25f}, {x + w * 0.88f, y + h * 0.25f}}, marsh::copper, 3 * s),
+             line({{x + w * 0.12f, y + h * 0.75f}, {x + w * 0.88f, y + h * 0.75f}}, marsh::copper, 3 * s)};
+      break;
+    case Thing::Strongbox:
+      out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s}),
+             round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
+      for (int k = 0; k < 3; ++k) out.push_back(rect(cx - w * 0.24f + w * 0.18f * fl(k), cy - h * 0.1f, w * 0.12f, h * 0.2f, {marsh::bone}));
+      break;
+  }
+  if (open) {
+    for (auto& j : opening(x + w * 0.2f, y + h * 0.38f, w * 0.6f, h * 0.5f)) out.push_back(std::move(j));
+  }
+  return out;
+}
+
+// The name of a thing in the room, under it.
+Json caption(const char* name, float cx, float top) { return text(name, cx - 50, top, 100, 18, {11, marsh::bone, "center"}); }
+
+// The closed zoom shot in the room: the thing, and its caption under it.
+Shapes in_room(const Place& p, bool open, int item_inside) {
+  Shapes s = thing(p.thing, p.cx, p.cy, 1, open);
+  s.push_back(caption(p.caption, p.cx, p.cy + 40));
+  if (open && item_inside) s.push_back(room_item(item_inside, p.cx, p.cy + 10, 0.45f));
+  return s;
+}
+
+// A slot that shows which item fits: the item's silhouette in a dashed box.
+// It stands on frame `frame` only.
+Shapes item_slot(int item, float cx, float cy, int frame = 1) {
+  Shapes s = {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#0000004d", marsh::reed, 2}), frame)};
+  s.push_back(on_frame(keyed(icon_symbol(item), "", {{.frame = frame, .x = cx, .y = cy, .sx = 1.0f, .sy = 1.0f, .alpha = 0.35f}}),
+                       frame));
+  return s;
+}
+
+// A child drawn of shapes only, made once under the level's prefix.
+Json drawn(Book& b, const std::string& name, Shapes shapes) {
+  return place(shape_symbol(b, level_symbol(name), std::move(shapes)), "", 0, 0);
+}
+
+void add_open_state(Book& b, Symbol& in, const std::string& name, Shapes open_look, int last, Span anim) {
+  in.add(fade_in(shape_symbol(b, level_symbol(name), std::move(open_look)), 0, 0, anim.first, last, second_half(anim)));
+}
+
+// ---------------------------------------------------------------- zones after one pattern
+
+// An item used on the close-up: its slot on "a1", the item moving in and the
+// thing opening over "a2", and on "a3" what it gave, or the clue it shows.
+void item_use_zone(Book& b, const Place& p) {
+  const int n = p.zoom, used = item_used_on(n), given = item_given_by(n);
+  Symbol in = kUse.symbol();
+  const Span anim = kUse["a2"];
+  const int last = kUse.frames();
+  in.add(thing(p.thing, 340, 230, 2.6f, false));
+  in.add(drop_area(b, 200, 110, 280, 240));
+  in.add(item_slot(used, 500, 150));
+  in.add(item_moves_in(used, 500, 150, first_half(anim)));
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
+  in.add(on_frame(hint_line(b, std::string("It takes the thing shown in the slot.")), 1));
+  if (given) {
+    in.add(item_appears(given, 340, 260, anim));
+    in.add(on_frame(pickup(given, 340, 260), last));
+  } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
+    const Place* lock_place = place_of(lock->zoom);
+    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->solution, 340, 250, 40)), last));
+    in.add(on_frame(hint_line(b, std::string("A code, for the ") + (lock_place ? lock_place->caption : "lock") + "."), last));
+  }
+  b.add(inner_symbol(n), in);
+  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0), in_room(p, true, given));
+}
+
+// Item 8 is used inside a hatch of the close-up, opened with a press.
+void hatch_zone(Book& b, const Place& p) {
+  const int n = p.zoom, used = item_used_on(n), given = item_given_by(n);
+  const Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Wait}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
+  Symbol in = plan.symbol();
+  const Span anim = plan["a3"];
+  const int sub = plan["a2"].first, last = plan.frames();
+  in.add(thing(p.thing, 340, 230, 2.6f, false));
+  in.add(on_frame(click_spot(b, 300, 196, 80, 70), 1));
+  in.add(on_frame(hint_line(b, "A small hatch in the door. Press it."), 1));
+  in.add_on(sub, last, subzoom_frame("Behind the hatch: an empty socket"));
+  in.add(on_frames(drop_area(b, 250, 130, 180, 200), sub, last));
+  in.add(item_slot(used, 340, 230, sub));
+  in.add(item_moves_in(used, 340, 230, first_half(anim)));
+  if (given) {
+    in.add(item_appears(given, 340, 330, anim));
+    in.add(on_frame(pickup(given, 340, 330), last));
+  }
+  b.add(inner_symbol(n), in);
+  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0), in_room(p, true, given));
+}
+
+// A lock of dials behind the spot of the close-up: the dials on "a2", the
+// door opening over "a3", what lay behind on "a4".
+void dial_zone(Book& b, const Place& p) {
+  const int n = p.zoom, given = item_given_by(n);
+  const puzzles::DialLockTable& lock = *dial_lock(n);
+  Symbol in = kLock.symbol();
+  const Span panel = kLock["a2"], anim = kLock["a3"];
+  const int last = kLock.frames();
+  in.add(thing(p.thing, 340, 230, 2.6f, false));
+  in.add(on_frame(click_spot(b, 250, 180, 180, 100), 1));
+  in.add(on_frame(hint_line(b, "A lock of " + std::to_string(lock.dials) + " dials. Press it to look closer."), 1));
+  in.add_on(panel.first, panel.last, subzoom_frame("Set the " + std::to_string(lock.dials) + " dials"));
+  const float step = 84, left = 340 - step * fl(lock.dials - 1) / 2;
+  for (int k = 1; k <= lock.dials; ++k)
+    in.add(on_frames(place(marsh_dial_symbol(), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
+                     panel.last));
+  in.add(on_frames(hint_line(b, "Each press turns a dial on by one.", 360), panel.first, panel.last));
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
+  if (given) {
+    in.add(item_appears(given, 340, 260, anim));
+    in.add(on_frame(pickup(given, 340, 260), last));
+  }
+  b.add(inner_symbol(n), in);
+  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0), in_room(p, true, given));
+}
+
+// ---------------------------------------------------------------- zones of their own
+
+// The gate (zoom shot 7): a horn in its socket wakes nine studs; pressed in
+// their order they lift the bar, the close-up closes and the gate opens.
+void gate_zone(Book& b) {
+  constexpr int n = 7;
+  const puzzles::OrderedPressTable& lock = l3::puzzles().ordered_press_locks.front();
+  const int used = item_used_on(n);
+  const Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}, {"a4", Kind::Wait},
+                   {"a5", Kind::Anim}, {"a6", Kind::Wait}});
+  Symbol in = plan.symbol();
+  const Span wake = plan["a2"], panel = plan["a4"], lift = plan["a5"];
+  const int rest = plan["a3"].first, last = plan.frames();
+  in.add_all({rect(190, 80, 300, 330, {marsh::peat, marsh::ink, 3}), rect(230, 120, 220, 260, {marsh::peat_dark})});
+  in.add(drop_area(b, 190, 80, 300, 330));
+  in.add(item_slot(used, 340, 160));
+  in.add(item_moves_in(used, 340, 160, wake));
+  in.add(on_frame(hint_line(b, "The gate. Its socket is shaped for a horn."), 1));
+  const std::string studs_plate = level_symbol("GateStuds");
+  Shapes plate = {round_rect(250, 210, 180, 150, 10, {marsh::stone_dark, marsh::reed, 2})};
+  for (int k = 0; k < 9; ++k) plate.push_back(ellipse(280 + 60 * fl(k % 3), 240 + 45 * fl(k / 3), 12, 12, {marsh::copper}));
+  in.add(fade_in(shape_symbol(b, studs_plate, plate), 0, 0, wake.first, last, second_half(wake)));
+  in.add(on_frame(click_spot(b, 250, 210, 180, 150), rest));
+  in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
+  // The bar across the gate, under the sub-zoom's inset while the studs are shown.
+  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
+  in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
+  in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: press them in their order"));
+  for (int k = 1; k <= lock.buttons; ++k)
+    in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), 260 + 80 * fl((k - 1) % 3),
+                           150 + 80 * fl((k - 1) / 3)),
+                     panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
+  in.add(on_frame(hint_line(b, "The bar is up."), last));
+  b.add(inner_symbol(n), in);
+
+  // The gate in the room: shut, or open with the door swinging out.
+  const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}, {"a4", Kind::Wait}});
+  Symbol door = door_plan.symbol();
+  const std::string leaf = leaf_symbol(b, level_symbol("GateLeaf"), 120, 190, marsh::peat, marsh::ink, false);
+  door.add(rect(0, 0, 120, 190, {marsh::sky_blue}));
+  door.add(polygon({{0, 150}, {120, 130}, {120, 190}, {0, 190}}, {marsh::water}));
+  door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan["a2"]));
+  b.add(level_symbol("GateDoor"), door);
+  Symbol pic = two_state_picture();
+  pic.add_all({rect(260, 200, 140, 206, {marsh::stone_dark, marsh::ink, 3})});
+  pic.add(on_frame(rect(270, 212, 120, 190, {marsh::peat, marsh::ink, 2}), 1));
+  pic.add(on_frame(rect(270, 240, 120, 22, {marsh::stone}), 1));
+  pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 212), 2));
+  pic.add(caption("Gate", 330, 408));
+  b.add(picture_symbol(n), pic);
+  add_zoom_shot(b, n, "Gate");
+}
+
+// Zoom shot 19: the order of the gate's studs, marked 1 to 4 on a board.
+void order_board_zone(Book& b) {
+  constexpr int n = 19;
+  const puzzles::OrderedPressTable& lock = l3::puzzles().ordered_press_locks.front();
+  Symbol in;
+  in.label("a1", 1).stop(1);
+  in.add(round_rect(220, 90, 240, 260, 12, {marsh::peat, marsh::reed, 3}));
+  std::map<int, int> order;  // button -> its press
+  for (std::size_t i = 0; i < lock.order.size(); ++i) order[lock.order[i]] = static_cast<int>(i) + 1;
+  for (int k = 1; k <= lock.buttons; ++k) {
+    const float x = 260 + 80 * fl((k - 1) % 3), y = 150 + 80 * fl((k - 1) / 3);
+    in.add(ellipse(x, y, 24, 24, {marsh::stone_dark, marsh::bone, 2}));
+    if (order.count(k)) in.add(text(std::to_string(order[k]), x - 24, y - 20, 48, 40, {30, marsh::lantern, "center", true}));
+  }
+  in.add(hint_line(b, "Chalked on the board: one, two, three, four."));
+  b.add(inner_symbol(n), in);
+  Shapes closed = {rect(80, 100, 70, 80, {marsh::peat, marsh::reed, 2})};
+  for (int k = 0; k < 9; ++k) closed.push_back(ellipse(95 + 20 * fl(k % 3), 120 + 20 * fl(k / 3), 5, 5, {marsh::bone}));
+  closed.push_back(caption("Chalk board", 115, 184));
+  add_zoom_shot(b, n, "Chalk board", closed);
+}
+
+// Zoom shots 23 and 25: an item to take, nothing to do first.
+void offer_zone(Book& b, int n, const char* caption, Shapes closed, Shapes done) {
+  const int given = item_given_by(n);
+  Symbol in;
+  in.label("a1", 1).stop(1);
+  in.add(round_rect(200, 110, 280, 240, 14, {marsh::peat_dark, marsh::reed_dim, 2}));
+  in.add(pickup(given, 340, 230, 1.6f));
+  b.add(inner_symbol(n), in);
+  add_zoom_shot_with_done(b, n, caption, std::move(closed), std::move(done));
+}
+
+void rope_hook(Book& b) {
+  const Shapes hook = {line({{110, 280}, {110, 300}}, marsh::stone, 4), ellipse(110, 304, 8, 6, {"", marsh::stone, 3})};
+  Shapes closed = hook, done = hook;
+  closed.push_back(room_item(item_given_by(23), 110, 330, 0.6f));
+  for (Shapes* s : {&closed, &done}) s->push_back(caption("Hook", 110, 362));
+  offer_zone(b, 23, "Hook by the stairs", closed, done);
+}
+
+// The cage hangs out of reach until the winch has a cog; then it is down and
+// the card shows in it.
+void cage_zone(Book& b) {
+  const Shapes cage = {line({{560, 226}, {560, 250}}, marsh::reed_dim, 3), rect(530, 220, 60, 8, {marsh::peat_dark}),
+                       round_rect(520, 250, 80, 90, 10, {"#00000033", marsh::stone, 3}),
+                       line({{540, 250}, {540, 340}}, marsh::stone, 2), line({{560, 250}, {560, 340}}, marsh::stone, 2),
+                       line({{580, 250}, {580, 340}}, marsh::stone, 2),
+                       caption("Cage", 560, 344)};
+  Shapes closed = cage, done = cage;
+  closed.push_back(room_item(21, 560, 300, 0.5f));
+  offer_zone(b, l3::kLateZoom, "Cage", closed, done);
+}
+
+// Zoom shot 21: the lantern lights the cupboard; the close-up closes and the
+// cupboard door opens in the room on the stone disc.
+void cupboard_zone(Book& b) {
+  constexpr int n = 21;
+  const int used = item_used_on(n);
+  Symbol in = kUse.symbol();
+  const Span anim = kUse["a2"];
+  const int last = kUse.frames();
+  in.add(rect(200, 90, 280, 300, {marsh::ink, marsh::stone_dark, 3}));
+  in.add(drop_area(b, 200, 90, 280, 300));
+  in.add(item_slot(used, 340, 240));
+  in.add(item_moves_in(used, 340, 240, anim));
+  in.add(fade_in(shape_symbol(b, level_symbol("CupboardLight"), {ellipse(340, 240, 120, 120, {"#f0a84855"})}), 0, 0,
+                 anim.first, last, second_half(anim)));
+  in.add(on_frame(hint_line(b, "Too dark to see. A hook for a lantern."), 1));
+  b.add(inner_symbol(n), in);
+
+  const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
+  Symbol door = door_plan.symbol();
+  door.add(rect(0, 0, 90, 90, {marsh::ink}));
+  door.add(on_frames(pickup(l3::puzzles().doors.back().pickup_item, 45, 50, 0.9f), door_plan["a3"].first,
+                     door_plan.frames()));
+  const std::string leaf = leaf_symbol(b, level_symbol("CupboardLeaf"), 90, 90, marsh::stone_dark, marsh::ink, true);
+  door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan.through("a2", "a3")));
+  b.add(level_symbol("CupboardDoor"), door);
+  Symbol pic = two_state_picture();
+  pic.add(rect(330, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
+  pic.add(on_frame(rect(335, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
+  pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 335, 115), 2));
+  pic.add(caption("Dark cupboard", 380, 212));
+  b.add(picture_symbol(n), pic);
+  add_zoom_shot(b, n, "Dark cupboard");
+}
+
+// The winch m26 in the room: a cog dropped on its empty axle turns it and
+// lowers the cage.
+Json winch(Book& b) {
+  const Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
+  Symbol s = plan.symbol();
+  const int used = item_used_on(l3::kRoomTarget), last = plan.frames();
+  s.add_all({rect(340, 300, 90, 70, {marsh::peat, marsh::ink, 2}), ellipse(385, 318, 6, 6, {marsh::ink})});
+  s.add(drop_area(b, 330, 270, 110, 100));
+  s.add(on_frame(round_rect(355, 288, 60, 60, 30, {"#f0a84833", marsh::lantern, 3}), 1));
+  s.add(on_frame(keyed(icon_symbol(used), "", {{.frame = 1, .x = 385, .y = 318, .sx = 0.8f, .sy = 0.8f, .alpha = 0.35f}}), 1));
+  s.add(on_frame(text("A cog is missing", 330, 372, 110, 18, {11, marsh::lantern, "center", true}), 1));
+  s.add(on_frames(keyed(icon_symbol(used), "", {{.frame = plan["a2"].first, .x = 420, .y = 290, .tween = true},
+                                                {.frame = plan["a3"].first, .x = 385, .y = 318, .rot = 0, .tween = true},
+                                                {.frame = last, .x = 385, .y = 318, .rot = 180}}),
+                  plan["a2"].first, last));
+  s.add(on_frames(caption("Winch", 385, 372), plan["a2"].first, last));
+  b.add(level_symbol("Winch"), s);
+  return place(level_symbol("Winch"), "m26", 0, 0);
+}
+
+// ---------------------------------------------------------------- rooms
+
+struct RoomLook {
+  const char* wall;
+  const char* floor;
+  const char* name;
+};
+constexpr RoomLook kRooms[] = {{marsh::stone_dark, marsh::peat_dark, "Gatehouse"},
+                               {marsh::fen, marsh::peat, "Great hall"},
+                               {marsh::peat_dark, marsh::stone_dark, "Store room"},
+                               {marsh::sky, marsh::stone_dark, "Tower top"}};
+
+}  // namespace
+
+void add_marsh_room(Book& b, int room) {
+  const engine::RoomRange& range = content().rooms.at(static_cast<std::size_t>(room - 1));
+  for (int n = range.first; n <= range.last; ++n) {
+    if (n == 7) gate_zone(b);
+    else if (n == 19) order_board_zone(b);
+    else if (n == 21) cupboard_zone(b);
+    else if (n == 23) rope_hook(b);
+    else if (n == l3::kLateZoom) cage_zone(b);
+    else if (n == 1) hatch_zone(b, *place_of(n));
+    else if (dial_lock(n)) dial_zone(b, *place_of(n));
+    else item_use_zone(b, *place_of(n));
+  }
+  const RoomLook& look = kRooms[room - 1];
+  std::vector<Json> background = room_shell(look.wall, look.floor, look.name);
+  for (int extra : range.extra_zones)
+    if (extra == l3::kRoomTarget) {
+      background.push_back(line({{430, 310}, {530, 224}}, marsh::reed_dim, 2));  // the winch's rope to the cage
+      background.push_back(winch(b));
+    }
+  add_room_clip(b, room, std::move(background), range.first, range.last);
+}
+
+}  // namespace vm::artgen
