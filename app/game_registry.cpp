@@ -14,20 +14,12 @@
 namespace vm::app {
 namespace {
 
-// The content of each level that has one; a level without content yet shows
-// its level clip as the art draws it.
-const engine::LevelContent* content_of(int level) {
-  if (level == 1) return &levels::level1_content();
-  return nullptr;
-}
-
+// A level without content yet shows its level clip as the art draws it.
 std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip, flow::RootAccess& root,
                                                   GameEnv& env) {
-  const engine::LevelContent* content = content_of(level);
+  const engine::LevelContent* content = level_content(level);
   if (!content) return std::make_unique<flow::MinimalLevel>(std::move(level_clip), root);
-  flow::LevelServices services{env.stage, flow::make_level_store(env.stores, *content, env.log),
-                               flow::controls_factory(level, {env.network, env.sound, env.app}), &env.sound};
-  return flow::make_level(*content, std::move(level_clip), root, std::move(services));
+  return make_content_level(*content, std::move(level_clip), root, env);
 }
 
 // What the shell and every level with content need from the art.
@@ -40,6 +32,19 @@ art::Contract game_art_contract() {
 }
 
 }  // namespace
+
+const engine::LevelContent* level_content(int level) {
+  if (level == 1) return &levels::level1_content();
+  return nullptr;
+}
+
+std::unique_ptr<flow::LevelController> make_content_level(const engine::LevelContent& content, ClipPtr level_clip,
+                                                          flow::RootAccess& root, GameEnv& env) {
+  flow::LevelServices services{env.stage, flow::make_level_store(env.stores, content, env.log),
+                               flow::controls_factory(content.level, {env.network, env.sound, env.app}),
+                               &env.sound};
+  return flow::make_level(content, std::move(level_clip), root, std::move(services));
+}
 
 GameRegistration& game_registration() {
   static GameRegistration registration{[](GameEnv& env) { return make_shell_game(env, make_level); },

@@ -32,6 +32,30 @@ std::string set_ticks(Options& o, const std::string& v) {
   return {};
 }
 
+std::string set_verify(Options& o, const std::string& v) {
+  int n = 0;
+  const char* end = v.data() + v.size();
+  auto [ptr, ec] = std::from_chars(v.data(), end, n);
+  if (ec != std::errc() || ptr != end || n < 1) return "--verify wants a level number (1, 2 ...), not '" + v + "'";
+  o.verify = n;
+  return {};
+}
+
+std::string set_verify_limit(Options& o, const std::string& v) {
+  long n = 0;
+  const char* end = v.data() + v.size();
+  auto [ptr, ec] = std::from_chars(v.data(), end, n);
+  if (ec != std::errc() || ptr != end || n < 1) return "--verify-limit wants a number of states, 1 or more, not '" + v + "'";
+  o.verify_limit = n;
+  return {};
+}
+
+std::string set_verify_restore(Options& o, const std::string& v) {
+  if (v != "load" && v != "replay") return "--verify-restore wants load or replay, not '" + v + "'";
+  o.verify_restore = v;
+  return {};
+}
+
 std::string set_ads(Options& o, const std::string& v) {
   if (v != "on" && v != "off") return "--ads wants on or off, not '" + v + "'";
   o.ads = v == "on";
@@ -67,6 +91,10 @@ const std::map<std::string, OptionRule>& option_table() {
       {"--bold-font", {true, store_into(&Options::bold_font)}},
       {"--script", {true, store_into(&Options::script)}},
       {"--ads", {true, set_ads}},
+      {"--verify", {true, set_verify}},
+      {"--verify-out", {true, store_into(&Options::verify_out)}},
+      {"--verify-limit", {true, set_verify_limit}},
+      {"--verify-restore", {true, set_verify_restore}},
       {"--screenshot", {true, set_screenshot}},
       {"--ticks", {true, set_ticks}},
       {"--headless", {false, flag(&Options::headless)}},
@@ -82,6 +110,10 @@ const std::map<std::string, OptionRule>& option_table() {
 // Combinations that cannot mean anything are refused rather than ignored,
 // so a mistyped command line does not silently do something else.
 std::string check_combination(const Options& o) {
+  if (o.verify == 0 && (!o.verify_out.empty() || o.verify_limit >= 0 || !o.verify_restore.empty()))
+    return "--verify-out, --verify-limit and --verify-restore go with --verify N";
+  if (o.verify > 0 && (o.headless || !o.script.empty() || !o.screenshot.empty() || o.check_art || o.art_only))
+    return "--verify runs on its own (headless by itself), without --headless, --script, --screenshot, --check-art or --art-only";
   if (!o.script.empty() && !o.headless) return "--script runs only with --headless";
   if (o.headless && o.script.empty() && o.screenshot.empty() && !o.check_art)
     return "--headless needs --script FILE or --screenshot FILE.png";
@@ -137,6 +169,10 @@ std::string usage_text() {
          "  --screenshot FILE.png  write a picture of the stage at the end\n"
          "  --ticks N            window: quit after N ticks; headless: ticks before the screenshot\n"
          "  --check-art          check the art pack against what the game needs, then exit\n"
+         "  --verify N           search level N for states from which its final page cannot be reached\n"
+         "  --verify-out DIR     with --verify: folder for the dead ends' scripts (default: the current one)\n"
+         "  --verify-limit N     with --verify: explore at most N states (default 100000)\n"
+         "  --verify-restore load|replay  with --verify: how a state is reached again (default load)\n"
          "  --art-only           run the art pack without the game logic (to look at a pack)\n"
          "  --version            print the version\n"
          "  --help               print this text\n";

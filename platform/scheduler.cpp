@@ -151,4 +151,11 @@ void Scheduler::advance_tweens() {
   }
 }
 
+std::size_t Scheduler::delay_count() const {
+  std::size_t n = 0;
+  for (const Task& t : tasks_)
+    if (t.period_us == 0) ++n;
+  return n;
+}
+
 }  // namespace vm
