@@ -1,5 +1,6 @@
 #include "app/verify_puzzles.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -174,9 +175,40 @@ bool solve_puzzle(VerifyPlay& play, int zoom, const LevelPuzzles& p) {
   return ok;
 }
 
+namespace {
+
+bool are_neighbours(const puzzles::SwapTilesTable& t, int a, int b) {
+  if (a < 1 || a > static_cast<int>(t.neighbours.size())) return false;
+  const auto& next = t.neighbours[static_cast<std::size_t>(a - 1)];
+  return std::find(next.begin(), next.end(), b) != next.end();
+}
+
+// Tile by tile, the picture it wants swapped in from a neighbour further on:
+// enough for a panel whose tiles all neighbour each other.
+std::vector<std::pair<int, int>> greedy_swaps(const puzzles::SwapTilesTable& t, std::vector<int> frames) {
+  std::vector<std::pair<int, int>> swaps;
+  const int n = static_cast<int>(std::min(frames.size(), t.targets.size()));
+  for (int a = 1; a <= n; ++a) {
+    const std::size_t i = static_cast<std::size_t>(a - 1);
+    if (frames[i] == t.targets[i]) continue;
+    for (int b = a + 1; b <= n; ++b) {
+      const std::size_t j = static_cast<std::size_t>(b - 1);
+      if (frames[j] != t.targets[i] || !are_neighbours(t, a, b)) continue;
+      std::swap(frames[i], frames[j]);
+      swaps.push_back({a, b});
+      break;
+    }
+  }
+  if (frames != t.targets) swaps.clear();
+  return swaps;
+}
+
+}  // namespace
+
 std::vector<std::pair<int, int>> swaps_to_targets(const puzzles::SwapTilesTable& t, const std::vector<int>& frames) {
   using Swaps = std::vector<std::pair<int, int>>;
   if (frames == t.targets) return {};
+  if (Swaps quick = greedy_swaps(t, frames); !quick.empty()) return quick;
   // Breadth first over the tiles' pictures; a bound keeps a large panel from
   // taking the whole search's time.
   constexpr std::size_t kBound = 200000;

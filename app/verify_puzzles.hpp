@@ -37,8 +37,9 @@ bool puzzle_armed(VerifyPlay& play, int zoom, const LevelPuzzles& puzzles);
 // table says. False when a control could not be pressed (play.error()).
 bool solve_puzzle(VerifyPlay& play, int zoom, const LevelPuzzles& puzzles);
 
-// The swaps (tile pairs, numbered from 1) that take the tiles from `frames`
-// to the table's targets, fewest first; empty when none is found.
+// Swaps (tile pairs, numbered from 1, each pair neighbours by the table)
+// that take the tiles from `frames` to the table's targets; empty when none
+// is found (or they are there).
 std::vector<std::pair<int, int>> swaps_to_targets(const puzzles::SwapTilesTable& table, const std::vector<int>& frames);
 
 // The arrows (1..4) that take the ball from spot `from` to the table's

@@ -1,0 +1,210 @@
+// The level verifier on the game itself: every level with content has no
+// dead end; with the close-button mend switched off it finds the window
+// stuck open on a used-up item and writes a script that the driver plays
+// back into that very state; and its puzzle solvers follow their tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver.hpp"
+#include "app/game_registry.hpp"
+#include "app/options.hpp"
+#include "app/temp_folder.hpp"
+#include "app/verify.hpp"
+#include "engine/zone_kit.hpp"
+#include "platform/art_loader.hpp"
+#include "platform/services/memory_store.hpp"
+#include "puzzles/catalogue.hpp"
+
+namespace vm::test {
+namespace {
+
+const art::Pack& game_pack() {
+  static const art::LoadResult loaded = art::load_pack(app::game_registration().default_art);
+  EXPECT_TRUE(loaded.ok());
+  return *loaded.pack;
+}
+
+const app::Config& config() {
+  static const app::Config c = app::default_config();
+  return c;
+}
+
+// Every level the game has content for; a level joins by being registered.
+std::vector<int> levels_with_content() {
+  std::vector<int> out;
+  for (int n = 1; n <= 9; ++n)
+    if (app::level_content(n)) out.push_back(n);
+  return out;
+}
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, HasNoDeadEnd) {
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  std::ostringstream out, err;
+  app::SearchReport r;
+  const int code = app::verify_level({game_pack(), config(), *app::level_content(GetParam()), {}, dir.path()}, out,
+                                     err, &r);
+  EXPECT_EQ(code, 0) << out.str() << err.str();
+  EXPECT_EQ(r.dead_ends, 0u) << out.str();
+  EXPECT_TRUE(r.final_page_reached) << out.str();
+  EXPECT_FALSE(r.bounded);
+  EXPECT_EQ(r.explored, r.states);
+  // Every state the search found could be reached again by Load and the
+  // moves from there: the saved game holds what the search tells apart.
+  EXPECT_EQ(r.mismatches, 0u) << out.str();
+  EXPECT_TRUE(r.failures.empty()) << out.str();
+  EXPECT_TRUE(r.zooms_never_opened.empty()) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_content()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param); });
+
+// Level 1 where opening the folded note (item 8) in the examine window also
+// takes the note out of the panel, as an emptied box leaves it: the window
+// then shows an item the panel no longer holds.
+engine::LevelContent note_used_up_in_window(bool keep_close_button) {
+  engine::LevelContent c = *app::level_content(1);
+  c.keep_close_button = keep_close_button;
+  auto windows = c.windows;
+  c.windows = [windows](engine::ZoneKit& kit) {
+    std::vector<engine::WindowTable> all = windows(kit);
+    for (engine::WindowTable& w : all)
+      if (w.frame == 2)
+        for (engine::InnerHook& h : w.content)
+          if (h.label == "a3") h.splice_item = 8;
+    return all;
+  };
+  return c;
+}
+
+struct Verified {
+  int code = -1;
+  app::SearchReport report;
+  std::string out;
+};
+
+Verified verify(const engine::LevelContent& content, const std::string& dir) {
+  std::ostringstream out, err;
+  Verified v;
+  v.code = app::verify_level({game_pack(), config(), content, {}, dir}, out, err, &v.report);
+  v.out = out.str() + err.str();
+  return v;
+}
+
+TEST(VerifyTheCloseButtonMend, KeepsAWindowWhoseItemLeftThePanelClosable) {
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  const Verified v = verify(note_used_up_in_window(true), dir.path());
+  EXPECT_EQ(v.code, 0) << v.out;
+  EXPECT_EQ(v.report.dead_ends, 0u) << v.out;
+}
+
+TEST(VerifyTheCloseButtonMend, SwitchedOffTheStuckWindowIsFoundAndItsScriptReplaysIntoIt) {
+  const engine::LevelContent altered = note_used_up_in_window(false);
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  const Verified v = verify(altered, dir.path());
+  ASSERT_EQ(v.code, 1) << v.out;
+  EXPECT_GT(v.report.dead_ends, 0u);
+  std::size_t stuck = 0;
+  for (std::size_t k = 0; k < v.report.kinds.size(); ++k)
+    if (v.report.kinds[k].what.find("examine window stays open on item 8") != std::string::npos) stuck = k + 1;
+  ASSERT_NE(stuck, 0u) << v.out;
+  EXPECT_NE(v.out.find(app::dead_end_file(1, stuck)), std::string::npos) << v.out;
+
+  const std::string script = read_file(std::filesystem::path(dir.path()) / app::dead_end_file(1, stuck));
+  EXPECT_NE(script.find("expect visible CloseBtn == false"), std::string::npos) << script;
+  EXPECT_NE(script.find("expect label IN_WIN_PAN == a2"), std::string::npos) << script;
+  EXPECT_NE(script.find("expect held 8 == true"), std::string::npos) << script;
+
+  // The driver, on the same game, plays the script into that very state:
+  // every check of it at the end passes, and nothing on screen closes the window.
+  MemoryStoreProvider stores;
+  std::ostringstream out, err;
+  auto watch = std::make_shared<app::LevelWatch>();
+  app::Driver driver(game_pack(), config(), stores, app::watched_game(altered, watch), {}, out, err);
+  EXPECT_EQ(driver.run(app::parse_script(script)), app::kExitPassed) << out.str() << err.str();
+  ASSERT_NE(watch->level(), nullptr);
+  EXPECT_EQ(watch->level()->engine().window_frame(), 2);
+  EXPECT_FALSE(watch->level()->engine().tables().in_panel(8));
+
+  // With the mend the same moves leave the close button up.
+  const engine::LevelContent mended = note_used_up_in_window(true);
+  MemoryStoreProvider mended_stores;
+  std::ostringstream mout, merr;
+  app::Driver mended_driver(game_pack(), config(), mended_stores, app::watched_game(mended, watch), {}, mout, merr);
+  EXPECT_EQ(mended_driver.run(app::parse_script(script)), app::kExitExpectFailed) << mout.str() << merr.str();
+  EXPECT_NE(mout.str().find("expect visible CloseBtn == false"), std::string::npos) << mout.str();
+}
+
+TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
+  for (int level : {1, 2}) {
+    for (const puzzles::SwapTilesTable& t : puzzles::swap_tile_panels(level)) {
+      std::vector<int> frames = t.start_frames;
+      const auto swaps = app::swaps_to_targets(t, frames);
+      ASSERT_FALSE(swaps.empty()) << "level " << level << " zoom shot " << t.zoom;
+      for (const auto& [a, b] : swaps) {
+        const auto& next = t.neighbours[static_cast<std::size_t>(a - 1)];
+        EXPECT_NE(std::find(next.begin(), next.end(), b), next.end()) << a << " and " << b << " are no neighbours";
+        std::swap(frames[static_cast<std::size_t>(a - 1)], frames[static_cast<std::size_t>(b - 1)]);
+      }
+      EXPECT_EQ(frames, t.targets) << "level " << level << " zoom shot " << t.zoom;
+    }
+  }
+}
+
+TEST(VerifyPuzzleSolvers, MoveTheBallHomeByTheArrowTables) {
+  const puzzles::ArrowBallTable t = puzzles::level1_arrow_ball();
+  for (int from = 1; from <= t.spots; ++from) {
+    const std::vector<int> arrows = app::arrows_to_target(t, from);
+    int at = from;
+    for (int k : arrows) {
+      const auto& moves = t.arrows[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(at - 1)];
+      ASSERT_EQ(moves.size(), 1u) << "arrow " << k << " does not move the ball from spot " << at;
+      at = moves[0];
+    }
+    if (!arrows.empty() || from == t.target_spot) {
+      EXPECT_EQ(at, t.target_spot) << "from spot " << from;
+    }
+  }
+  EXPECT_FALSE(app::arrows_to_target(t, 1).empty());
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  const char* error;  // empty: accepted
+};
+
+TEST(VerifyOptions, AreCheckedBeforeAnythingRuns) {
+  const OptionCase cases[] = {
+      {{"--verify", "1"}, ""},
+      {{"--verify", "2", "--verify-limit", "10", "--verify-out", "/tmp", "--verify-restore", "replay"}, ""},
+      {{"--verify", "0"}, "--verify wants a level number"},
+      {{"--verify", "one"}, "--verify wants a level number"},
+      {{"--verify", "1", "--verify-limit", "0"}, "--verify-limit wants"},
+      {{"--verify", "1", "--verify-restore", "copy"}, "--verify-restore wants load or replay"},
+      {{"--verify-limit", "10"}, "go with --verify N"},
+      {{"--verify", "1", "--headless", "--script", "x.txt"}, "--verify runs on its own"},
+  };
+  for (const OptionCase& c : cases) {
+    const app::OptionsResult r = app::parse_options(c.args);
+    if (*c.error == 0) {
+      EXPECT_TRUE(r.options) << r.error;
+    } else {
+      EXPECT_FALSE(r.options);
+      EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vm::test
