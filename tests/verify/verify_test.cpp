@@ -146,6 +146,43 @@ TEST(VerifyTheCloseButtonMend, SwitchedOffTheStuckWindowIsFoundAndItsScriptRepla
   EXPECT_NE(mout.str().find("expect visible CloseBtn == false"), std::string::npos) << mout.str();
 }
 
+// A level joins the search by being registered; the way in to its play page
+// is the same for every level (the later ones open through the reward dialog).
+TEST(VerifyPrelude, LeadsToTheGameScreenOfEveryLevel) {
+  for (int level : {1, 2, 3}) {
+    std::string script;
+    for (const std::string& line : app::VerifyPlay::prelude(level)) script += line + "\n";
+    script += "expect screen == a5\nexpect level == " + std::to_string(level) + "\n";
+    MemoryStoreProvider stores;
+    std::ostringstream out, err;
+    app::Driver driver(game_pack(), config(), stores, app::game_registration().factory, {}, out, err);
+    EXPECT_EQ(driver.run(app::parse_script(script)), app::kExitPassed) << "level " << level << "\n"
+                                                                       << out.str() << err.str();
+  }
+}
+
+// Level 1 where opening the note for zoom shot 20's buttons (window frame 1)
+// also sets a flag that nothing reads.
+TEST(VerifyReport, NamesAFlagSetButNeverTested) {
+  engine::LevelContent c = *app::level_content(1);
+  const int unread = c.flag_count + 1;
+  c.flag_count = unread;
+  auto windows = c.windows;
+  c.windows = [windows, unread](engine::ZoneKit& kit) {
+    std::vector<engine::WindowTable> all = windows(kit);
+    for (engine::WindowTable& w : all)
+      if (w.frame == 1)
+        for (engine::InnerHook& h : w.content)
+          if (h.label == "a3") h.set_flag = unread;
+    return all;
+  };
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  const Verified v = verify(c, dir.path());
+  EXPECT_EQ(v.code, 0) << v.out;
+  EXPECT_EQ(v.report.flags_never_tested, std::vector<int>{unread}) << v.out;
+  EXPECT_NE(v.out.find("flags set but never tested: " + std::to_string(unread)), std::string::npos) << v.out;
+}
+
 TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
   for (int level : {1, 2}) {
     for (const puzzles::SwapTilesTable& t : puzzles::swap_tile_panels(level)) {
