@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/game_registry.hpp"
 
@@ -23,30 +24,33 @@ bool ends_with_png(const std::string& file) {
   return tail == ".png";
 }
 
-std::string set_ticks(Options& o, const std::string& v) {
+// The whole text as a number of at least `least`.
+std::optional<long> whole_number(const std::string& v, long least) {
   long n = 0;
   const char* end = v.data() + v.size();
   auto [ptr, ec] = std::from_chars(v.data(), end, n);
-  if (ec != std::errc() || ptr != end || n < 0) return "--ticks wants a whole number of ticks, 0 or more, not '" + v + "'";
-  o.ticks = n;
+  if (ec != std::errc() || ptr != end || n < least) return std::nullopt;
+  return n;
+}
+
+std::string set_ticks(Options& o, const std::string& v) {
+  const auto n = whole_number(v, 0);
+  if (!n) return "--ticks wants a whole number of ticks, 0 or more, not '" + v + "'";
+  o.ticks = *n;
   return {};
 }
 
 std::string set_verify(Options& o, const std::string& v) {
-  int n = 0;
-  const char* end = v.data() + v.size();
-  auto [ptr, ec] = std::from_chars(v.data(), end, n);
-  if (ec != std::errc() || ptr != end || n < 1) return "--verify wants a level number (1, 2 ...), not '" + v + "'";
-  o.verify = n;
+  const auto n = whole_number(v, 1);
+  if (!n || *n > 99) return "--verify wants a level number (1, 2 ...), not '" + v + "'";
+  o.verify = static_cast<int>(*n);
   return {};
 }
 
 std::string set_verify_limit(Options& o, const std::string& v) {
-  long n = 0;
-  const char* end = v.data() + v.size();
-  auto [ptr, ec] = std::from_chars(v.data(), end, n);
-  if (ec != std::errc() || ptr != end || n < 1) return "--verify-limit wants a number of states, 1 or more, not '" + v + "'";
-  o.verify_limit = n;
+  const auto n = whole_number(v, 1);
+  if (!n) return "--verify-limit wants a number of states, 1 or more, not '" + v + "'";
+  o.verify_limit = *n;
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <ostream>
 
 #include "app/game_registry.hpp"
@@ -38,8 +40,10 @@ int verify_level(const VerifySetup& setup, std::ostream& out, std::ostream& err,
     err << "vellmoor: level " << level << " could not be played: " << search.error() << '\n';
     return 2;
   }
+  std::ostringstream took;
+  took << std::fixed << std::setprecision(1) << r.seconds;
   out << "level " << level << ": " << r.explored << " states explored, " << r.states << " found, " << r.moves_tried
-      << " moves tried, in " << r.seconds << " s\n";
+      << " moves tried, in " << took.str() << " s\n";
   if (r.bounded)
     out << "  the search stopped at its bound of " << setup.settings.max_states << " states; "
         << r.states - r.explored << " found were not explored\n";

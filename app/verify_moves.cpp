@@ -151,9 +151,15 @@ std::string press_line(VerifyPlay& play, const Clip& clip) {
 std::string driver_path(VerifyPlay& play, const Clip& clip) {
   std::string path;
   const std::vector<const Clip*> roots = play.layers();
+  // A clip inside a close-up or the window is named with its parent too
+  // ("m13_1/clickmc"), so that a script says where the press goes.
+  const Clip* level = play.level().GAME_LEVEL().get();
+  const Clip* parent = clip.parent();
+  const bool inside = parent && !parent->name().empty() && parent != level && parent->parent() != level;
   for (const Clip* c = &clip; c && c->parent(); c = c->parent()) {
     if (c->name().empty()) return {};
     path = path.empty() ? c->name() : c->name() + "/" + path;
+    if (inside && c == &clip) continue;
     const PathResult r = resolve_path(roots, path);
     if (r.match == PathMatch::Found && r.clip == &clip) return path;
     if (r.match == PathMatch::Found) return {};  // the path leads elsewhere
@@ -174,12 +180,12 @@ std::vector<Move> list_moves(VerifyPlay& play, const LevelPuzzles& puzzles) {
 
   const std::vector<ClipPtr> areas = play_areas(play);
   // Zoom shots that open on a press (only in the room view).
-  if (open == 0 && !areas.empty() && areas[0]->parent() == lc.get()) {
-    for (const ClipPtr& c : areas[0]->children()) {
-      if (!starts_with(c->name(), "m") || !c->visible_on_stage() || !c->pressable()) continue;
-      if (c->name().find('_') != std::string::npos) continue;
-      add_press(play, *c, moves);
-    }
+  const int room = lc->current_frame() - 1;
+  if (open == 0 && room >= 1 && room <= 4 && !areas.empty() && areas[0]->parent() == lc.get()) {
+    const engine::RoomRange& range = content.rooms[static_cast<std::size_t>(room - 1)];
+    for (int n = range.first; n <= range.last; ++n)
+      if (ClipPtr c = areas[0]->child(engine::numbered_name("m", n)); c && c->visible_on_stage() && c->pressable())
+        add_press(play, *c, moves);
   }
   // Spots and pick-ups; the drop areas shown.
   std::vector<ClipPtr> spots, drops;

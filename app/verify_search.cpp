@@ -67,7 +67,7 @@ std::vector<int> LevelSearch::path_to(int id) const {
 
 bool LevelSearch::anchored(const Node& n) const {
   const PlayState& s = n.state;
-  return s.window == 0 && s.subzoom.empty() && !s.final_page && !s.locked;
+  return s.window == 0 && s.subzoom.empty() && !s.final_page && !s.locked && !n.load_failed;
 }
 
 bool LevelSearch::replay_from(int anchor, int id) {
@@ -89,9 +89,12 @@ bool LevelSearch::reach(int id) {
       if (at != path.front() && anchored(nodes_[static_cast<std::size_t>(at)])) anchor = at;
   bool started = false;
   if (anchor != path.front()) {
-    started = play_.start_loaded(nodes_[static_cast<std::size_t>(anchor)].state.game);
-    if (started && play_.state().key() != nodes_[static_cast<std::size_t>(anchor)].key) started = false;
-    if (!started) ++restore_mismatches_;
+    Node& a = nodes_[static_cast<std::size_t>(anchor)];
+    started = play_.start_loaded(a.state.game) && play_.state().key() == a.key;
+    if (!started) {
+      ++restore_mismatches_;
+      a.load_failed = true;
+    }
   }
   if (!started) {
     anchor = path.front();
@@ -180,7 +183,11 @@ bool LevelSearch::run(SearchReport& report) {
 std::string LevelSearch::stuck_in(const Node& n) const {
   const PlayState& s = n.state;
   const engine::LevelContent& content = play_.content();
-  if (s.locked) return "the input lock stays on";
+  if (s.locked) {
+    const engine::LevelState& t = s.game.state;
+    return "the input lock stays on (room a" + std::to_string(t.GME_FRAME - 1) +
+           (t.GME_TOPCOUNT > 0 ? ", zoom shot " + std::to_string(t.GME_TOPCOUNT) + " open)" : ")");
+  }
   if (s.window > 0 && !s.close_shown && s.window < static_cast<int>(content.GME_IN_WIN_ARR.size())) {
     const int item = content.GME_IN_WIN_ARR[static_cast<std::size_t>(s.window)];
     if (!s.game.state.in_panel(item))

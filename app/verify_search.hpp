@@ -71,7 +71,8 @@ class LevelSearch {
     Move move;  // the move from the parent
     int depth = 0;
     bool expanded = false;
-    bool lost = false;  // could not be reached again, so its moves are unknown
+    bool lost = false;         // could not be reached again, so its moves are unknown
+    bool load_failed = false;  // Load of its record did not land on it
     std::vector<int> next;
   };
 
