@@ -49,12 +49,12 @@ std::unique_ptr<flow::LevelController> make_content_level(const engine::LevelCon
 GameRegistration& game_registration() {
   static GameRegistration registration{[](GameEnv& env) { return make_shell_game(env, make_level); },
                                        game_art_contract(),
-                                       std::string(VELLMOOR_ASSET_DIR) + "/game"};
+                                       "game"};
   return registration;
 }
 
 const GameRegistration& registration_for(const Options& options) {
-  static const GameRegistration art_only{make_art_only_game, {}, std::string(VELLMOOR_ASSET_DIR) + "/demo"};
+  static const GameRegistration art_only{make_art_only_game, {}, "demo"};
   return options.art_only ? art_only : game_registration();
 }
 

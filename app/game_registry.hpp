@@ -21,7 +21,7 @@ namespace vm::app {
 struct GameRegistration {
   GameFactory factory;        // makes the game for each run of the app
   art::Contract art_contract;  // what the game needs from the art (checked by --check-art)
-  std::string default_art;    // folder of the art pack used when --art is not given
+  std::string default_pack;   // the pack used when --art is not given: its folder in the data folder
 };
 
 // The registration every run uses; main and tests may change it before a run.

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "app/data_dir.hpp"
 #include "app/game_registry.hpp"
 
 namespace vm::app {
@@ -101,12 +102,15 @@ const std::map<std::string, OptionRule>& option_table() {
       {"--verify-restore", {true, set_verify_restore}},
       {"--screenshot", {true, set_screenshot}},
       {"--ticks", {true, set_ticks}},
+      {"--fullscreen", {false, flag(&Options::fullscreen)}},
       {"--headless", {false, flag(&Options::headless)}},
       {"--trace", {false, flag(&Options::trace)}},
       {"--check-art", {false, flag(&Options::check_art)}},
       {"--art-only", {false, flag(&Options::art_only)}},
       {"--version", {false, flag(&Options::version)}},
+      {"-V", {false, flag(&Options::version)}},
       {"--help", {false, flag(&Options::help)}},
+      {"-h", {false, flag(&Options::help)}},
   };
   return table;
 }
@@ -119,15 +123,28 @@ std::string check_combination(const Options& o) {
   if (o.verify > 0 && (o.headless || !o.script.empty() || !o.screenshot.empty() || o.check_art || o.art_only))
     return "--verify runs on its own (headless by itself), without --headless, --script, --screenshot, --check-art or --art-only";
   if (!o.script.empty() && !o.headless) return "--script runs only with --headless";
+  if (o.fullscreen && o.headless) return "--fullscreen needs a window, not --headless";
   if (o.headless && o.script.empty() && o.screenshot.empty() && !o.check_art)
     return "--headless needs --script FILE or --screenshot FILE.png";
   if (!o.script.empty() && o.ticks >= 0) return "--ticks does not apply to a script (use 'ticks N' in it)";
   return {};
 }
 
+void choose_art(Options& o) {
+  const PackChoice choice = choose_pack(o.art_dir, registration_for(o).default_pack, program_data_places());
+  o.art_dir = choice.folder;
+  o.art_how = choice.how;
+  o.art_found = choice.found;
+  o.art_looked_in = choice.looked_in;
+}
+
 }  // namespace
 
-std::string default_art_dir() { return game_registration().default_art; }
+std::string default_art_dir() {
+  Options o;
+  choose_art(o);
+  return o.art_dir;
+}
 
 OptionsResult parse_options(const std::vector<std::string>& args) {
   Options o;
@@ -153,19 +170,28 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
     if (rule.takes_value && value.empty()) return {std::nullopt, name + " needs a non-empty value"};
     if (std::string err = rule.set(o, value); !err.empty()) return {std::nullopt, err};
   }
-  if (o.art_dir.empty()) o.art_dir = registration_for(o).default_art;
+  choose_art(o);
   if (o.help || o.version) return {o, {}};
   if (std::string err = check_combination(o); !err.empty()) return {std::nullopt, err};
   return {o, {}};
 }
 
 std::string usage_text() {
+  Options o;
+  choose_art(o);
+  return usage_text(o);
+}
+
+std::string usage_text(const Options& o) {
+  const std::string in_use = o.art_found ? o.art_dir + ", " + o.art_how : "none found";
   return "usage: vellmoor [options]\n"
-         "  --art DIR            art pack folder (default: " + default_art_dir() + ")\n"
+         "  --art DIR            art pack folder\n"
+         "                       (in use: " + in_use + ")\n"
          "  --config FILE        configuration file (JSON); built-in values otherwise\n"
          "  --store-dir DIR      folder of the level stores\n"
-         "  --font FILE          TrueType font for text (default: a system font)\n"
+         "  --font FILE          TrueType font for text (default: DejaVu Sans, found by fontconfig)\n"
          "  --bold-font FILE     TrueType font for bold text\n"
+         "  --fullscreen         start full screen (F11 or Alt+Enter switches)\n"
          "  --headless           run without a window\n"
          "  --script FILE        with --headless: run an automation script\n"
          "  --trace              print every hook, handler and timer as it runs\n"
@@ -178,8 +204,8 @@ std::string usage_text() {
          "  --verify-limit N     with --verify: explore at most N states (default 100000)\n"
          "  --verify-restore load|replay  with --verify: how a state is reached again (default load)\n"
          "  --art-only           run the art pack without the game logic (to look at a pack)\n"
-         "  --version            print the version\n"
-         "  --help               print this text\n";
+         "  -V, --version        print the version\n"
+         "  -h, --help           print this text\n";
 }
 
 }  // namespace vm::app

@@ -31,7 +31,7 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   const Options& o = *parsed.options;
   if (o.help) {
-    out << usage_text();
+    out << usage_text(o);
     return 0;
   }
   if (o.version) {
@@ -41,6 +41,12 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   ConfigResult config = o.config_file.empty() ? ConfigResult{default_config(), {}} : load_config(o.config_file);
   if (!config.config) {
     err << "vellmoor: " << config.error << '\n';
+    return 2;
+  }
+  if (!o.art_found) {
+    err << "vellmoor: no art pack found; looked in:\n";
+    for (const std::string& place : o.art_looked_in) err << "  " << place << '\n';
+    err << "give one with --art DIR\n";
     return 2;
   }
   art::LoadResult loaded = art::load_pack(o.art_dir);

@@ -1,5 +1,6 @@
 #include "app/version.hpp"
 
 namespace vm::app {
-const char* version() { return "0.1"; }
+// The build passes the project's version.
+const char* version() { return VELLMOOR_VERSION; }
 }  // namespace vm::app

@@ -1,3 +1,5 @@
+#include <SDL_hints.h>
+
 #include <iostream>
 #include <memory>
 
@@ -64,8 +66,10 @@ int run_window_mode(const ModeInput& in) {
     say(fonts.error);
     return 2;
   }
+  // The name the sound server and the desktop show for the game.
+  SDL_SetHint(SDL_HINT_APP_NAME, "Vellmoor");
   std::string error;
-  const std::string save_dir = o.store_dir.empty() ? default_save_dir(&error) : o.store_dir;
+  const std::string save_dir = o.store_dir.empty() ? default_save_dir(&error, say) : o.store_dir;
   if (save_dir.empty()) {
     say("no folder for saved games: " + error);
     return 2;
@@ -97,6 +101,8 @@ int run_window_mode(const ModeInput& in) {
   wo.bold_font_path = fonts.bold;
   wo.pack = &in.pack;
   wo.max_ticks = o.ticks;
+  wo.full_screen = o.fullscreen;
+  wo.app_id = VELLMOOR_APP_ID;
   wo.screenshot = o.screenshot;
   const int code = sdl::run_window(wo, window_hooks(session, app, house_ads), &error);
   if (code != 0) say(error);

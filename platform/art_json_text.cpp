@@ -1,10 +1,8 @@
 #include "platform/art_json_text.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include "platform/file_layer.hpp"
 
 namespace vm::art::detail {
 namespace {
@@ -135,28 +133,7 @@ std::optional<Json> parse_art_json(const std::string& text, const std::string& f
 }
 
 std::optional<std::string> read_text_file(const std::string& path, std::string& why) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) {
-    why = "file not found";
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    why = "not a regular file";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = std::string("cannot open: ") + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text(static_cast<std::size_t>(std::filesystem::file_size(path, ec)), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (ec || in.gcount() != static_cast<std::streamsize>(text.size())) {
-    why = "read error";
-    return std::nullopt;
-  }
-  return text;
+  return read_data_file(path, why);
 }
 
 }  // namespace vm::art::detail

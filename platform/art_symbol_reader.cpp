@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "platform/art_item_readers.hpp"
+#include "platform/file_layer.hpp"
 
 namespace vm::art::detail {
 
 bool FileCheck::exists(const std::string& relative) {
   auto it = known_.find(relative);
   if (it != known_.end()) return it->second;
-  std::error_code ec;
-  const bool ok = std::filesystem::is_regular_file(full_path(relative), ec);
+  const bool ok = can_open_data_file(full_path(relative));
   known_.emplace(relative, ok);
   return ok;
 }

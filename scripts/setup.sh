@@ -10,8 +10,11 @@ PACKAGES=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  libfontconfig-dev
   xvfb xauth
   fonts-dejavu-core
+  # packaging checks (scripts/package-test): the .deb, its desktop entry and metainfo
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#ifdef VM_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace vm::sdl {
 namespace fs = std::filesystem;
 
@@ -55,6 +59,31 @@ std::string search(bool bold, const std::vector<std::string>& roots) {
   return {};
 }
 
+#ifdef VM_HAVE_FONTCONFIG
+// The font fontconfig picks for DejaVu Sans at the weight asked for: DejaVu
+// itself when installed, else the system's nearest sans-serif face.
+std::string fontconfig_font(bool bold) {
+  if (!FcInit()) return {};
+  std::string found;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+  if (pattern) {
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file &&
+          readable_file(reinterpret_cast<const char*>(file)))
+        found = reinterpret_cast<const char*>(file);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  return found;
+}
+#endif
+
 }  // namespace
 
 const std::vector<std::string>& system_font_roots() {
@@ -84,6 +113,14 @@ std::string find_font_in(const std::string& configured, bool bold,
 }
 
 std::string find_font(const std::string& configured, bool bold, std::string* error) {
+#ifdef VM_HAVE_FONTCONFIG
+  if (configured.empty()) {
+    std::string found = fontconfig_font(bold);
+    if (found.empty())
+      set(error, "fontconfig found no TrueType font; install fonts-dejavu-core or give one with --font FILE");
+    return found;
+  }
+#endif
   return find_font_in(configured, bold, system_font_roots(), error);
 }
 

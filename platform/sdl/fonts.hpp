@@ -7,12 +7,15 @@
 namespace vm::sdl {
 
 // The configured path when non-empty (an error when it cannot be read), else
-// the first well-known system font found (DejaVu Sans, then a few common
-// families). A bold font that is missing falls back to the regular one, so
-// bold text still shows. Returns "" and sets *error when nothing is found.
+// the system's DejaVu Sans (or its nearest sans-serif face) as fontconfig
+// finds it; where there is no fontconfig, the first well-known font under
+// system_font_roots(). A bold font that is missing falls back to the regular
+// one, so bold text still shows. Returns "" and sets *error when nothing is
+// found.
 std::string find_font(const std::string& configured, bool bold, std::string* error);
 
-// The same search under the given folders only (tests, unusual systems).
+// The search of well-known font files under the given folders (systems
+// without fontconfig, tests).
 std::string find_font_in(const std::string& configured, bool bold,
                          const std::vector<std::string>& roots, std::string* error);
 

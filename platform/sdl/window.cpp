@@ -7,6 +7,7 @@
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/tick_pacer.hpp"
+#include "platform/sdl/window_comforts.hpp"
 
 namespace vm::sdl {
 namespace {
@@ -92,7 +93,14 @@ bool Loop::poll() {
   input_.set_window_size(w, h);
   SDL_Event e;
   bool quit = false;
-  while (SDL_PollEvent(&e)) quit = input_.handle(e) || quit;
+  while (SDL_PollEvent(&e)) {
+    if (is_full_screen_toggle(e)) {
+      const bool full = toggle_full_screen(window_);
+      if (hooks_.full_screen) hooks_.full_screen(full);
+      continue;
+    }
+    quit = input_.handle(e) || quit;
+  }
   return quit;
 }
 
@@ -147,6 +155,8 @@ int run_window(const WindowOptions& opt, const WindowHooks& hooks, std::string* 
   // One pointer: SDL must not turn touches into mouse events or the reverse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Read when the video part starts; a value the user set stays.
+  if (!opt.app_id.empty()) SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", opt.app_id.c_str(), 0);
   VideoSession video;
   if (!video.ok()) {
     set(error, std::string("cannot open a window: ") + SDL_GetError());
@@ -154,11 +164,14 @@ int run_window(const WindowOptions& opt, const WindowHooks& hooks, std::string* 
   }
   WindowPtr window(SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(opt.width, 1), std::max(opt.height, 1),
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        (opt.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
   if (!window) {
     set(error, std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
+  SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
+  set_window_icon(window.get(), *opt.pack);
   RendererPtr renderer = make_renderer(window.get());
   if (!renderer) {
     set(error, std::string("cannot draw in the window: ") + SDL_GetError());

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop (and phone) main loop: one window, input turned into stage
 // pointer events, device keys and life-cycle events, a fixed logic tick of 30
-// per second, and one drawn frame per display refresh.
+// per second, and one drawn frame per display refresh. F11 and Alt+Enter
+// switch full screen; the window carries the pack's icon (window_comforts.hpp).
 
 #include <functional>
 #include <string>
@@ -26,11 +27,17 @@ struct WindowHooks {
   std::function<bool()> should_quit;
   // Drawing problems (a missing image, ...), each once. Default: standard error.
   std::function<void(const std::string&)> warn;
+  // Told after F11 or Alt+Enter switched the window to (true) or from full screen.
+  std::function<void(bool)> full_screen;
 };
 
 struct WindowOptions {
   std::string title = "Vellmoor";
+  // The desktop entry's id, which Wayland matches to the window for its icon
+  // and name (X11 matches the program's name to StartupWMClass instead).
+  std::string app_id;
   int width = 800, height = 480;
+  bool full_screen = false;  // start on the whole screen
   std::string font_path, bold_font_path;
   const art::Pack* pack = nullptr;
   long max_ticks = -1;     // stop after this many ticks (tests); negative: no limit

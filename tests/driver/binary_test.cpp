@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/version.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,8 +46,9 @@ class Binary : public ::testing::Test {
   }
   ~Binary() override { fs::remove_all(dir); }
 
-  Result vellmoor(const std::vector<std::string>& args) {
-    std::string cmd = quoted(VM_BINARY);
+  Result vellmoor(const std::vector<std::string>& args) { return run(VM_BINARY, args); }
+  Result run(const std::string& program, const std::vector<std::string>& args) {
+    std::string cmd = quoted(program);
     for (const auto& a : args) cmd += " " + quoted(a);
     const fs::path err_file = dir / "stderr.txt";
     cmd += " 2>" + quoted(err_file.string());
@@ -76,13 +79,46 @@ class Binary : public ::testing::Test {
   const std::string fixture_art = VM_TEST_FIXTURES "/driver";
 };
 
-TEST_F(Binary, VersionAndHelp) {
-  Result v = vellmoor({"--version"});
-  EXPECT_EQ(v.code, 0);
-  EXPECT_EQ(v.out.rfind("vellmoor ", 0), 0u) << v.out;
-  Result h = vellmoor({"--help"});
-  EXPECT_EQ(h.code, 0);
-  EXPECT_NE(h.out.find("--script FILE"), std::string::npos);
+TEST_F(Binary, VersionAndHelpInBothSpellings) {
+  for (const char* option : {"--version", "-V"}) {
+    Result v = vellmoor({option});
+    EXPECT_EQ(v.code, 0) << option;
+    EXPECT_EQ(v.out, std::string("vellmoor ") + vm::app::version() + "\n") << option;
+  }
+  for (const char* option : {"--help", "-h"}) {
+    Result h = vellmoor({option});
+    EXPECT_EQ(h.code, 0) << option;
+    EXPECT_NE(h.out.find("--script FILE"), std::string::npos) << option;
+    EXPECT_NE(h.out.find("(in use: " VELLMOOR_ASSET_DIR "/game, in the source tree)"), std::string::npos) << h.out;
+  }
+}
+
+// A copy of the program in an install tree of its own finds that tree's
+// data, wherever it lies and whatever folder it is started from.
+TEST_F(Binary, AMovedInstallFindsItsOwnData) {
+  fs::create_directories(dir / "root/games");
+  fs::create_directories(dir / "root/share/games/vellmoor");
+  fs::create_directory_symlink(VELLMOOR_ASSET_DIR "/game", dir / "root/share/games/vellmoor/game");
+  const fs::path program = dir / "root/games/vellmoor";
+  std::error_code ec;
+  fs::create_hard_link(VM_BINARY, program, ec);
+  if (ec) fs::copy_file(VM_BINARY, program);
+  const std::string data = (dir / "root/share/games/vellmoor/game").string();
+
+  Result h = run(program.string(), {"--help"});
+  EXPECT_NE(h.out.find("(in use: " + data + ", in the install the program belongs to)"), std::string::npos)
+      << h.out;
+  Result check = run(program.string(), {"--check-art"});
+  EXPECT_EQ(check.code, 0) << check.out << check.err;
+  EXPECT_EQ(check.out, "art OK\n");
+
+  // Data beside the program comes first.
+  fs::create_directories(dir / "root/games/assets");
+  fs::create_directory_symlink(VELLMOOR_ASSET_DIR "/game", dir / "root/games/assets/game");
+  h = run(program.string(), {"--help"});
+  EXPECT_NE(h.out.find("(in use: " + (dir / "root/games/assets/game").string() + ", beside the program)"),
+            std::string::npos)
+      << h.out;
 }
 
 TEST_F(Binary, BadInputExitsTwoWithAMessageNamingTheCulprit) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace vm::app {
 namespace {
 
@@ -36,7 +39,11 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
   ASSERT_TRUE(ticks.options) << ticks.error;
   EXPECT_EQ(ticks.options->ticks, 90);
   EXPECT_TRUE(parse_options({"--version"}).options->version);
+  EXPECT_TRUE(parse_options({"-V"}).options->version);
   EXPECT_TRUE(parse_options({"--help", "--script", "x"}).options->help);
+  EXPECT_TRUE(parse_options({"-h"}).options->help);
+  EXPECT_TRUE(parse_options({"--fullscreen"}).options->fullscreen);
+  EXPECT_FALSE(parse_options({}).options->fullscreen);
 }
 
 TEST(Options, RefusesWhatCannotBeMeant) {
@@ -46,7 +53,8 @@ TEST(Options, RefusesWhatCannotBeMeant) {
   };
   const Case cases[] = {
       {{"--fast"}, "unknown option '--fast'"},
-      {{"-h"}, "unknown option '-h'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-hV"}, "unknown option '-hV'"},
       {{"extra"}, "unknown option 'extra'"},
       {{"--art"}, "--art needs a value"},
       {{"--art="}, "--art needs a non-empty value"},
@@ -58,6 +66,7 @@ TEST(Options, RefusesWhatCannotBeMeant) {
       {{"--script", "s.txt"}, "--script runs only with --headless"},
       {{"--headless"}, "--headless needs --script"},
       {{"--headless", "--script", "s", "--ticks", "3"}, "--ticks does not apply"},
+      {{"--headless", "--screenshot", "x.png", "--fullscreen"}, "--fullscreen needs a window"},
   };
   for (const Case& c : cases) {
     OptionsResult r = parse_options(c.args);
@@ -69,8 +78,46 @@ TEST(Options, RefusesWhatCannotBeMeant) {
 TEST(Options, UsageNamesEveryOption) {
   const std::string u = usage_text();
   for (const char* name : {"--art", "--config", "--store-dir", "--font", "--bold-font", "--headless", "--script",
-                           "--trace", "--ads", "--screenshot", "--ticks", "--check-art", "--version", "--help"})
+                           "--trace", "--ads", "--screenshot", "--ticks", "--check-art", "--version", "--help",
+                           "--fullscreen", "-V,", "-h,"})
     EXPECT_NE(u.find(name), std::string::npos) << name;
+}
+
+// The manual page is written by hand; it must not fall behind --help.
+TEST(Options, TheManualPageDescribesEveryOption) {
+  std::ifstream in(VM_TEST_FIXTURES "/../../packaging/vellmoor.6.in");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string page;
+  for (char c : text.str())
+    if (c != '\\') page += c;  // troff writes "--art" as "\-\-art"
+  std::istringstream usage(usage_text());
+  std::string word;
+  int options = 0;
+  while (usage >> word) {
+    if (word.rfind("-", 0) != 0 || word.size() < 2) continue;
+    while (word.back() == ',' || word.back() == ':' || word.back() == ')') word.pop_back();
+    ++options;
+    EXPECT_NE(page.find(word), std::string::npos) << word << " is not in packaging/vellmoor.6.in";
+  }
+  EXPECT_GE(options, 17);
+}
+
+TEST(Options, UsageShowsTheArtFolderInUse) {
+  OptionsResult given = parse_options({"--art", "/some/pack"});
+  ASSERT_TRUE(given.options) << given.error;
+  EXPECT_EQ(given.options->art_how, "given with --art");
+  EXPECT_NE(usage_text(*given.options).find("(in use: /some/pack, given with --art)"), std::string::npos)
+      << usage_text(*given.options);
+
+  // A build finds the art of the tree it was built from.
+  OptionsResult found = parse_options({});
+  ASSERT_TRUE(found.options) << found.error;
+  EXPECT_TRUE(found.options->art_found);
+  EXPECT_NE(usage_text().find("(in use: " + found.options->art_dir + ", " + found.options->art_how + ")"),
+            std::string::npos)
+      << usage_text();
 }
 
 }  // namespace

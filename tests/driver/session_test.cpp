@@ -100,9 +100,9 @@ TEST(GameRegistry, ArtOnlyRunsUseTheArtOnlyGameOnTheDemoPack) {
   Options o;
   o.art_only = true;
   const GameRegistration& r = registration_for(o);
-  EXPECT_EQ(r.default_art, std::string(VELLMOOR_ASSET_DIR) + "/demo");
+  EXPECT_EQ(r.default_pack, "demo");
   EXPECT_TRUE(r.art_contract.requirements.empty());
-  EXPECT_EQ(game_registration().default_art, std::string(VELLMOOR_ASSET_DIR) + "/game");
+  EXPECT_EQ(game_registration().default_pack, "game");
   EXPECT_FALSE(game_registration().art_contract.requirements.empty());
   Fakes fakes;
   Config config = default_config();

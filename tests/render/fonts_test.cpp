@@ -59,7 +59,11 @@ TEST(Fonts, TheSystemHasTheFontsTheGameNeeds) {
   const std::string regular = find_font("", false, &error);
   EXPECT_FALSE(regular.empty()) << error;
   EXPECT_TRUE(fs::is_regular_file(regular));
-  EXPECT_FALSE(find_font("", true, &error).empty()) << error;
+  const std::string bold = find_font("", true, &error);
+  EXPECT_FALSE(bold.empty()) << error;
+  // The font package the game depends on (fonts-dejavu-core), in both weights.
+  EXPECT_EQ(fs::path(regular).filename(), "DejaVuSans.ttf");
+  EXPECT_EQ(fs::path(bold).filename(), "DejaVuSans-Bold.ttf");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/fake_browser.hpp"
@@ -72,53 +75,58 @@ TEST(Browser, TheFakeRemembersTheLastAddressOpened) {
   EXPECT_EQ(fake.last(), "https://a.example/2");
 }
 
-// An opener that writes the number of its arguments and each argument on a line.
-std::string recording_opener(const test::TempDir& dir) {
-  std::string script = dir.file("opener.sh");
-  test::write_bytes(script, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"" +
-                                dir.file("args") + "\"\n");
-  ::chmod(script.c_str(), 0755);
-  return script;
-}
+// A desktop whose opener ("xdg-open", found on PATH) writes the number of
+// its arguments and each argument on a line.
+class RecordingDesktop {
+ public:
+  RecordingDesktop() : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    const std::string script = dir_.file("xdg-open");
+    test::write_bytes(script, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"" +
+                                  dir_.file("args.tmp") + "\" && mv \"" + dir_.file("args.tmp") + "\" \"" +
+                                  dir_.file("args") + "\"\n");
+    ::chmod(script.c_str(), 0755);
+    ::setenv("PATH", (dir_.path() + ":" + old_path_).c_str(), 1);
+  }
+  ~RecordingDesktop() { ::setenv("PATH", old_path_.c_str(), 1); }
+  RecordingDesktop(const RecordingDesktop&) = delete;
+  RecordingDesktop& operator=(const RecordingDesktop&) = delete;
+
+  // What the opener was given; the opener runs on its own, so this waits
+  // for it a while (and returns "" when it never ran).
+  std::string arguments(std::chrono::milliseconds patience = std::chrono::seconds(10)) const {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (!test::file_exists_for_test(dir_.file("args")) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return test::file_exists_for_test(dir_.file("args")) ? test::read_bytes(dir_.file("args")) : "";
+  }
+  std::vector<std::string> entries() const { return dir_.entries(); }
+
+ private:
+  test::TempDir dir_;
+  std::string old_path_;
+};
 
 TEST(RealBrowser, HandsTheAddressToTheOpenerAsOneArgument) {
-  test::TempDir dir;
+  RecordingDesktop desktop;
   test::Logged log;
-  RealBrowser browser(log.fn(), recording_opener(dir));
+  RealBrowser browser(log.fn());
   const std::string url = "https://vellmoor.example/a;b$(touch%20pwned)`id`|x&y";
-  ASSERT_TRUE(browser.open(url));
-  browser.wait_all();
-  EXPECT_EQ(test::read_bytes(dir.file("args")), "1\n" + url + "\n");
-  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"args", "opener.sh"}));
+  ASSERT_TRUE(browser.open(url)) << log.all();
+  EXPECT_EQ(desktop.arguments(), "1\n" + url + "\n");
+  EXPECT_EQ(desktop.entries(), (std::vector<std::string>{"args", "xdg-open"}));
   EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 TEST(RealBrowser, RefusedAddressesStartNothing) {
-  test::TempDir dir;
+  RecordingDesktop desktop;
   test::Logged log;
-  RealBrowser browser(log.fn(), recording_opener(dir));
+  RealBrowser browser(log.fn());
   EXPECT_FALSE(browser.open("javascript:alert(1)"));
   EXPECT_FALSE(browser.open("https://x.example/\nreboot"));
-  EXPECT_EQ(browser.running(), 0u);
-  EXPECT_FALSE(test::file_exists_for_test(dir.file("args")));
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_TRUE(log.mentions("not opening \"javascript:alert(1)\""));
   EXPECT_TRUE(log.mentions("https://x.example/?reboot"));  // no raw newline in the log
-}
-
-TEST(RealBrowser, AMissingOrFailingOpenerIsLoggedNotFatal) {
-  test::Logged log;
-  RealBrowser missing(log.fn(), "/nonexistent/vellmoor-opener");
-  EXPECT_FALSE(missing.open("https://vellmoor.example"));
-  EXPECT_TRUE(log.mentions("could not start /nonexistent/vellmoor-opener")) << log.all();
-
-  test::Logged log2;
-  RealBrowser failing(log2.fn(), "false");
-  EXPECT_TRUE(failing.open("https://vellmoor.example"));
-  failing.wait_all();
-  EXPECT_TRUE(log2.mentions("false exited with status 1 while opening https://vellmoor.example"))
-      << log2.all();
-  EXPECT_EQ(failing.running(), 0u);
+  EXPECT_EQ(desktop.arguments(std::chrono::milliseconds(300)), "");
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 // Writes Harrow Hall's art into the game's pack: level1_frame.json (the level
 // clip's furniture and the examine window), level1_items.json (item pictures
 // and the locks' moving parts), level1_room1..4.json (rooms and zoom shots),
-// and the Level1Clip entry of levels.json, keeping the file's other entries.
+// the Level1Clip entry of levels.json, keeping the file's other entries, and
+// the game's icon (app_icon.json).
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app_icon.hpp"
 #include "art_json.hpp"
 #include "frame.hpp"
 #include "items.hpp"
@@ -62,5 +64,8 @@ int main(int argc, char** argv) {
   bool ok = frame.write(dir + "/level1_frame.json") && items.write(dir + "/level1_items.json");
   for (int k = 0; k < 4 && ok; ++k) ok = rooms[k].write(dir + "/level1_room" + std::to_string(k + 1) + ".json");
   ok = ok && write_levels(dir + "/levels.json");
+  Book icon;
+  vm::artgen::add_app_icon(icon);
+  ok = ok && icon.write(dir + "/app_icon.json");
   return ok ? 0 : 1;
 }
