@@ -22,7 +22,7 @@ namespace vm::test {
 namespace {
 
 const art::Pack& game_pack() {
-  static const art::LoadResult loaded = art::load_pack(app::game_registration().default_art);
+  static const art::LoadResult loaded = art::load_pack(std::string(VELLMOOR_ASSET_DIR) + "/game");
   EXPECT_TRUE(loaded.ok());
   return *loaded.pack;
 }
