@@ -4,6 +4,7 @@
 // back into that very state; and its puzzle solvers follow their tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +147,36 @@ TEST(VerifyTheCloseButtonMend, SwitchedOffTheStuckWindowIsFoundAndItsScriptRepla
   EXPECT_NE(mout.str().find("expect visible CloseBtn == false"), std::string::npos) << mout.str();
 }
 
+// Level 1 where looking at the levers' note (item 5, window frame 3) takes
+// the input lock and nothing gives it back.
+TEST(VerifyReport, FindsInputLockedForGoodAndItsScriptReplaysIntoIt) {
+  engine::LevelContent c = *app::level_content(1);
+  auto windows = c.windows;
+  c.windows = [windows](engine::ZoneKit& kit) {
+    std::vector<engine::WindowTable> all = windows(kit);
+    for (engine::WindowTable& w : all)
+      if (w.frame == 3)
+        for (engine::InnerHook& h : w.content) h.lock = engine::Lock::On;
+    return all;
+  };
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  const Verified v = verify(c, dir.path());
+  ASSERT_EQ(v.code, 1) << v.out;
+  EXPECT_GT(v.report.locked, 0u) << v.out;
+  std::size_t locked = 0;
+  for (std::size_t k = 0; k < v.report.kinds.size(); ++k)
+    if (v.report.kinds[k].what.rfind("the input lock stays on", 0) == 0) locked = k + 1;
+  ASSERT_NE(locked, 0u) << v.out;
+  const std::string script = read_file(std::filesystem::path(dir.path()) / app::dead_end_file(1, locked));
+  EXPECT_NE(script.find("press md5"), std::string::npos) << script;
+  EXPECT_NE(script.find("expect lock == on"), std::string::npos) << script;
+  MemoryStoreProvider stores;
+  std::ostringstream out, err;
+  app::Driver driver(game_pack(), config(), stores, app::watched_game(c, std::make_shared<app::LevelWatch>()), {}, out,
+                     err);
+  EXPECT_EQ(driver.run(app::parse_script(script)), app::kExitPassed) << out.str() << err.str();
+}
+
 // A level joins the search by being registered; the way in to its play page
 // is the same for every level (the later ones open through the reward dialog).
 TEST(VerifyPrelude, LeadsToTheGameScreenOfEveryLevel) {
@@ -181,6 +212,31 @@ TEST(VerifyReport, NamesAFlagSetButNeverTested) {
   EXPECT_EQ(v.code, 0) << v.out;
   EXPECT_EQ(v.report.flags_never_tested, std::vector<int>{unread}) << v.out;
   EXPECT_NE(v.out.find("flags set but never tested: " + std::to_string(unread)), std::string::npos) << v.out;
+}
+
+// An item on the panel's second page is scrolled to with the panel's arrow
+// before it is pressed, as a player would have to.
+TEST(VerifyMoves, ScrollThePanelToAnItemOnALaterPage) {
+  const engine::LevelContent& content = *app::level_content(1);
+  flow::SavedGame game;
+  game.state = engine::fresh_state(content);
+  game.state.GME_STARTED = true;
+  for (int item : {1, 2, 3, 4, 14}) game.state.set_held(item);
+  game.state.GME_ARRAY = {1, 2, 3, 4, 14};  // item 14 in the fifth slot
+  app::VerifyPlay play(game_pack(), config(), content);
+  ASSERT_TRUE(play.start_loaded(game)) << play.error();
+  const std::size_t before = play.lines().size();
+
+  app::Move examine;
+  examine.kind = app::Move::Kind::Item;
+  examine.item = 14;
+  ASSERT_TRUE(app::make_move(play, examine, app::level_puzzles(1))) << play.error();
+  const std::vector<std::string> made(play.lines().begin() + static_cast<std::ptrdiff_t>(before), play.lines().end());
+  ASSERT_GE(made.size(), 3u);
+  EXPECT_EQ(made[0], "press Up_Arr");
+  EXPECT_NE(std::find(made.begin(), made.end(), "press md14"), made.end());
+  EXPECT_EQ(play.state().window, 1);  // item 14 opens window frame 1
+  EXPECT_TRUE(play.state().close_shown);
 }
 
 TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
