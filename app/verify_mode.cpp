@@ -72,7 +72,7 @@ int verify_level(const VerifySetup& setup, std::ostream& out, std::ostream& err,
       << (setup.settings.restore == Restore::Load ? "Load of the level record, then the moves it cannot hold"
                                                    : "Play, then every move from the start")
       << ")";
-  if (r.mismatches) out << ", " << r.mismatches << " of them fell back to Play";
+  if (r.mismatches) out << ", " << r.mismatches << " of them missed the state at first";
   out << '\n';
   for (const std::string& f : r.failures) out << "  could not play: " << f << '\n';
   if (report_out) *report_out = std::move(r);
