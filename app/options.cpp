@@ -120,8 +120,10 @@ const std::map<std::string, OptionRule>& option_table() {
 std::string check_combination(const Options& o) {
   if (o.verify == 0 && (!o.verify_out.empty() || o.verify_limit >= 0 || !o.verify_restore.empty()))
     return "--verify-out, --verify-limit and --verify-restore go with --verify N";
-  if (o.verify > 0 && (o.headless || !o.script.empty() || !o.screenshot.empty() || o.check_art || o.art_only))
-    return "--verify runs on its own (headless by itself), without --headless, --script, --screenshot, --check-art or --art-only";
+  if (o.verify > 0 && (o.headless || !o.script.empty() || !o.screenshot.empty() || o.check_art || o.art_only ||
+                       o.ticks >= 0 || o.trace || !o.store_dir.empty() || !o.ads))
+    return "--verify runs on its own, headless, on its own stores and the pretend device: without --headless, "
+           "--script, --screenshot, --ticks, --trace, --store-dir, --ads, --check-art or --art-only";
   if (!o.script.empty() && !o.headless) return "--script runs only with --headless";
   if (o.fullscreen && o.headless) return "--fullscreen needs a window, not --headless";
   if (o.headless && o.script.empty() && o.screenshot.empty() && !o.check_art)

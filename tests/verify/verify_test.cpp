@@ -287,6 +287,9 @@ TEST(VerifyOptions, AreCheckedBeforeAnythingRuns) {
       {{"--verify", "1", "--verify-restore", "copy"}, "--verify-restore wants load or replay"},
       {{"--verify-limit", "10"}, "go with --verify N"},
       {{"--verify", "1", "--headless", "--script", "x.txt"}, "--verify runs on its own"},
+      {{"--verify", "1", "--store-dir", "/tmp"}, "--verify runs on its own"},
+      {{"--verify", "1", "--ads", "off"}, "--verify runs on its own"},
+      {{"--verify", "1", "--art", "/tmp", "--config", "c.json"}, ""},
   };
   for (const OptionCase& c : cases) {
     const app::OptionsResult r = app::parse_options(c.args);
