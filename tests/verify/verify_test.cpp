@@ -71,6 +71,27 @@ TEST_P(EveryLevel, HasNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_content()),
                          [](const auto& param_info) { return "Level" + std::to_string(param_info.param); });
 
+// Load of a state's record stands for playing every move again: both ways
+// of getting back to a state find the same states through the same moves
+// (over the first thousand states, breadth first, to keep the replay short).
+TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  std::ostringstream out, err;
+  app::SearchReport by_load, by_replay;
+  app::SearchSettings load, replay;
+  load.max_states = replay.max_states = 1000;
+  replay.restore = app::Restore::Replay;
+  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), load, dir.path()}, out, err, &by_load),
+            0);
+  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), replay, dir.path()}, out, err, &by_replay),
+            0);
+  EXPECT_TRUE(by_load.bounded);
+  EXPECT_EQ(by_load.states, by_replay.states) << out.str();
+  EXPECT_EQ(by_load.moves_tried, by_replay.moves_tried) << out.str();
+  EXPECT_EQ(by_load.restores, by_replay.restores) << out.str();
+  EXPECT_EQ(by_replay.mismatches, 0u) << out.str();
+}
+
 // Level 1 where opening the folded note (item 8) in the examine window also
 // takes the note out of the panel, as an emptied box leaves it: the window
 // then shows an item the panel no longer holds.
