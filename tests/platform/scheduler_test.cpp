@@ -57,6 +57,20 @@ TEST_F(SchedulerTest, DelaysFireOnceAtTheFirstTickPastTheirMoment) {
   EXPECT_EQ(sched().task_count(), 0u);
 }
 
+// What is still to run once: a game waiting on it has not settled yet; a
+// repeating timer never ends, so it does not count.
+TEST_F(SchedulerTest, DelayCountHoldsOneShotDelaysStillToRunOnly) {
+  sched().repeat(1000, "EVERY_SECOND", [] {});
+  const TaskId later = sched().delay(500, "LATER", [] {});
+  sched().delay(100, "SOON", [] {});
+  EXPECT_EQ(sched().delay_count(), 2u);
+  stage->advance_ms(100);
+  EXPECT_EQ(sched().delay_count(), 1u);
+  sched().cancel(later);
+  EXPECT_EQ(sched().delay_count(), 0u);
+  EXPECT_EQ(sched().task_count(), 1u);  // the timer goes on
+}
+
 TEST_F(SchedulerTest, SameMomentFiresInStartOrderAndEarlierDueFirst) {
   sched().delay(300, "late", [&] { log.push_back("late"); });
   sched().delay(100, "b", [&] { log.push_back("b"); });
