@@ -35,7 +35,7 @@ bool answers_press(const Clip& c) { return c.pressable() || c.has_handler(Pointe
 // and the examine window's content when it shows one.
 std::vector<ClipPtr> play_areas(VerifyPlay& play) {
   flow::Level& level = play.level();
-  const ClipPtr& lc = level.GAME_LEVEL();
+  const ClipPtr lc = play.level_clip();
   std::vector<ClipPtr> areas;
   if (ClipPtr open = level.engine().GME_CLIP(); open && level.engine().tables().GME_TOPCOUNT > 0) {
     areas.push_back(open);
@@ -101,7 +101,7 @@ bool draggable(const engine::LevelContent& content, int item) {
 }
 
 ClipPtr panel_item(VerifyPlay& play, int item) {
-  ClipPtr panel = play.level().GAME_LEVEL()->child("PAN_MC");
+  ClipPtr panel = play.level_clip()->child("PAN_MC");
   ClipPtr content = panel ? panel->child("CONT_MC") : nullptr;
   return content ? content->child(engine::numbered_name("md", item)) : nullptr;
 }
@@ -153,7 +153,8 @@ std::string driver_path(VerifyPlay& play, const Clip& clip) {
   const std::vector<const Clip*> roots = play.layers();
   // A clip inside a close-up or the window is named with its parent too
   // ("m13_1/clickmc"), so that a script says where the press goes.
-  const Clip* level = play.level().GAME_LEVEL().get();
+  const ClipPtr level_clip = play.level_clip();
+  const Clip* level = level_clip.get();
   const Clip* parent = clip.parent();
   const bool inside = parent && !parent->name().empty() && parent != level && parent->parent() != level;
   for (const Clip* c = &clip; c && c->parent(); c = c->parent()) {
@@ -171,7 +172,7 @@ std::vector<Move> list_moves(VerifyPlay& play, const LevelPuzzles& puzzles) {
   std::vector<Move> moves;
   if (!play.in_play()) return moves;
   flow::Level& level = play.level();
-  const ClipPtr& lc = level.GAME_LEVEL();
+  const ClipPtr lc = play.level_clip();
   const engine::LevelContent& content = play.content();
   const int open = level.engine().tables().GME_TOPCOUNT;
 

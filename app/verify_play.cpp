@@ -73,7 +73,7 @@ bool VerifyPlay::start(bool load) {
   for (const std::string& line : prelude(content_.level))
     if (!run(line)) return false;
   flow::Level* level = watch_->level();
-  if (!level || level->GAME_LEVEL()->current_label() != "PLAYPAGE") {
+  if (!level || level->engine().level_clip()->current_label() != "PLAYPAGE") {
     error_ = "the play page of level " + std::to_string(content_.level) + " was not reached";
     return false;
   }
@@ -105,8 +105,7 @@ bool VerifyPlay::tick() {
 bool VerifyPlay::settle() {
   Stage& s = stage();
   auto quiet = [&s] {
-    return s.input_enabled() && !s.pointer_down() && s.scheduler().tween_count() == 0 &&
-           s.scheduler().delay_count() == 0;
+    return s.input_enabled() && !s.pointer_down() && s.scheduler().idle();
   };
   // A hook bound on the frame shown runs on the next tick, so one tick
   // always passes, and the game must stay quiet for one more.
@@ -134,9 +133,10 @@ PlayState VerifyPlay::state() const {
   p.game = l->saved_game();
   const engine::Engine& e = l->engine();
   p.window = e.window_frame();
-  if (ClipPtr close = l->GAME_LEVEL()->child("CloseBtn")) p.close_shown = close->visible();
+  const ClipPtr clip = l->engine().level_clip();
+  if (ClipPtr close = clip->child("CloseBtn")) p.close_shown = close->visible();
   if (ClipPtr sub = e.DOWN_CLIP()) p.subzoom = sub->current_label();
-  p.final_page = l->GAME_LEVEL()->current_label() == "FinalPage";
+  p.final_page = clip->current_label() == "FinalPage";
   p.locked = locked_;
   return p;
 }

@@ -56,6 +56,7 @@ class VerifyPlay {
   PlayState state() const;
   bool in_play() const;  // the level under test is shown and its engine runs
   flow::Level& level() const { return *watch_->level(); }
+  ClipPtr level_clip() const { return level().engine().level_clip(); }
   Stage& stage() { return driver_->current().stage(); }
   std::vector<const Clip*> layers() { return driver_->current().session().layers(); }
   // The lines run since the last start, in order.

@@ -254,12 +254,11 @@ void LevelSearch::analyse(SearchReport& report) {
 std::vector<std::string> LevelSearch::checks_for(const PlayState& s) {
   std::vector<std::string> lines;
   const engine::LevelState& t = s.game.state;
-  flow::Level& level = play_.level();
-  const std::string clip = driver_path(play_, *level.GAME_LEVEL());
-  if (!clip.empty()) lines.push_back("expect label " + clip + " == " + level.GAME_LEVEL()->current_label());
+  const std::string clip = driver_path(play_, *play_.level_clip());
+  if (!clip.empty()) lines.push_back("expect label " + clip + " == " + play_.level_clip()->current_label());
   lines.push_back("expect topcount == " + std::to_string(t.GME_TOPCOUNT));
   lines.push_back("expect panel == " + panel_text(t.GME_ARRAY));
-  if (ClipPtr w = level.GAME_LEVEL()->child("IN_WIN_PAN")) lines.push_back("expect label IN_WIN_PAN == " + w->current_label());
+  if (ClipPtr w = play_.level_clip()->child("IN_WIN_PAN")) lines.push_back("expect label IN_WIN_PAN == " + w->current_label());
   lines.push_back(std::string("expect visible CloseBtn == ") + yes_no(s.close_shown));
   lines.push_back(std::string("expect lock == ") + (s.locked ? "on" : "off"));
   const engine::LevelContent& content = play_.content();

@@ -151,11 +151,8 @@ void Scheduler::advance_tweens() {
   }
 }
 
-std::size_t Scheduler::delay_count() const {
-  std::size_t n = 0;
-  for (const Task& t : tasks_)
-    if (t.period_us == 0) ++n;
-  return n;
+bool Scheduler::idle() const {
+  return tweens_.empty() && std::none_of(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.period_us == 0; });
 }
 
 }  // namespace vm

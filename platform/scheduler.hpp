@@ -69,8 +69,9 @@ class Scheduler {
   void advance_tweens();
 
   std::size_t task_count() const { return tasks_.size(); }
-  // One-shot delays still to run (repeating timers not counted).
-  std::size_t delay_count() const;
+  // Nothing is left to run once: no one-shot delay and no tween (repeating
+  // timers go on for ever, so they do not count).
+  bool idle() const;
   std::size_t tween_count() const { return tweens_.size(); }
   void set_trace(std::function<void(std::string_view kind, std::string_view name)> t) {
     trace_ = std::move(t);

@@ -57,17 +57,18 @@ TEST_F(SchedulerTest, DelaysFireOnceAtTheFirstTickPastTheirMoment) {
   EXPECT_EQ(sched().task_count(), 0u);
 }
 
-// What is still to run once: a game waiting on it has not settled yet; a
-// repeating timer never ends, so it does not count.
-TEST_F(SchedulerTest, DelayCountHoldsOneShotDelaysStillToRunOnly) {
+// A game with something still to run once has not settled; a repeating
+// timer never ends, so it does not count.
+TEST_F(SchedulerTest, IdleOnceNoDelayOrTweenIsLeftWhateverTheTimers) {
   sched().repeat(1000, "EVERY_SECOND", [] {});
+  EXPECT_TRUE(sched().idle());
   const TaskId later = sched().delay(500, "LATER", [] {});
-  sched().delay(100, "SOON", [] {});
-  EXPECT_EQ(sched().delay_count(), 2u);
-  stage->advance_ms(100);
-  EXPECT_EQ(sched().delay_count(), 1u);
+  sched().tween(stage->root()->child("dot"), 50, 0, 0.1, Ease::Linear);
+  EXPECT_FALSE(sched().idle());
+  stage->advance_ms(200);  // the tween has ended, the delay has not
+  EXPECT_FALSE(sched().idle());
   sched().cancel(later);
-  EXPECT_EQ(sched().delay_count(), 0u);
+  EXPECT_TRUE(sched().idle());
   EXPECT_EQ(sched().task_count(), 1u);  // the timer goes on
 }
 
