@@ -17,7 +17,6 @@
 #include "engine/zone_kit.hpp"
 #include "platform/art_loader.hpp"
 #include "platform/services/memory_store.hpp"
-#include "puzzles/catalogue.hpp"
 
 namespace vm::test {
 namespace {
@@ -262,7 +261,7 @@ TEST(VerifyMoves, ScrollThePanelToAnItemOnALaterPage) {
 
 TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
   for (int level : {1, 2}) {
-    for (const puzzles::SwapTilesTable& t : puzzles::swap_tile_panels(level)) {
+    for (const puzzles::SwapTilesTable& t : app::level_puzzles(level).tiles) {
       std::vector<int> frames = t.start_frames;
       const auto swaps = app::swaps_to_targets(t, frames);
       ASSERT_FALSE(swaps.empty()) << "level " << level << " zoom shot " << t.zoom;
@@ -277,7 +276,8 @@ TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
 }
 
 TEST(VerifyPuzzleSolvers, MoveTheBallHomeByTheArrowTables) {
-  const puzzles::ArrowBallTable t = puzzles::level1_arrow_ball();
+  ASSERT_FALSE(app::level_puzzles(1).boards.empty());
+  const puzzles::ArrowBallTable t = app::level_puzzles(1).boards.front().second;
   for (int from = 1; from <= t.spots; ++from) {
     const std::vector<int> arrows = app::arrows_to_target(t, from);
     int at = from;
