@@ -116,6 +116,13 @@ int Driver::run(const Script& script) {
   return kExitPassed;
 }
 
+int Driver::step(const Command& c, std::string* message) {
+  Step s = execute(c);
+  if (message) *message = s.message;
+  if (s.kind == Step::Failed) return kExitExpectFailed;
+  return s.kind == Step::Error ? kExitScriptError : kExitPassed;
+}
+
 int Driver::report_error(const Command& c, const std::string& message) {
   err_ << "script error at line " << c.line << ": " << c.source << "\n  " << message << '\n';
   return kExitScriptError;

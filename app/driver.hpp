@@ -46,6 +46,13 @@ class Driver {
   // The run under way, for tests.
   FakeRun& current() { return *run_; }
 
+  // For tools that play the game a line at a time (the level verifier): a
+  // new run of the app on the stores, then single lines on it, each as a
+  // script runs it. `step` answers kExitPassed, kExitExpectFailed (the actual
+  // value in *message) or kExitScriptError (what is wrong in *message).
+  void begin() { start_run(); }
+  int step(const Command& c, std::string* message);
+
  private:
   struct Step;
   Step execute(const Command& c);

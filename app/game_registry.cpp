@@ -13,21 +13,12 @@
 namespace vm::app {
 namespace {
 
-// The content of each level that has one; a level without content yet shows
-// its level clip as the art draws it.
-const engine::LevelContent* content_of(int level) {
-  const levels::LevelEntry* entry = levels::find_level(level);
-  return entry && entry->content ? entry->content() : nullptr;
-}
-
+// A level without content yet shows its level clip as the art draws it.
 std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip, flow::RootAccess& root,
                                                   GameEnv& env) {
-  const engine::LevelContent* content = content_of(level);
+  const engine::LevelContent* content = level_content(level);
   if (!content) return std::make_unique<flow::MinimalLevel>(std::move(level_clip), root);
-  flow::LevelServices services{env.stage, flow::make_level_store(env.stores, *content, env.log),
-                               flow::controls_factory(level, {env.network, env.sound, env.app}), &env.sound,
-                               env.save_failed};
-  return flow::make_level(*content, std::move(level_clip), root, std::move(services));
+  return make_content_level(*content, std::move(level_clip), root, env);
 }
 
 // What the shell and every level with content need from the art.
@@ -43,6 +34,19 @@ art::Contract game_art_contract() {
 }
 
 }  // namespace
+
+const engine::LevelContent* level_content(int level) {
+  const levels::LevelEntry* entry = levels::find_level(level);
+  return entry && entry->content ? entry->content() : nullptr;
+}
+
+std::unique_ptr<flow::LevelController> make_content_level(const engine::LevelContent& content, ClipPtr level_clip,
+                                                          flow::RootAccess& root, GameEnv& env) {
+  flow::LevelServices services{env.stage, flow::make_level_store(env.stores, content, env.log),
+                               flow::controls_factory(content.level, {env.network, env.sound, env.app}),
+                               &env.sound, env.save_failed};
+  return flow::make_level(content, std::move(level_clip), root, std::move(services));
+}
 
 GameRegistration& game_registration() {
   static GameRegistration registration{[](GameEnv& env) { return make_shell_game(env, make_level); },

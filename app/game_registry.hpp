@@ -6,6 +6,15 @@
 
 #include "app/game.hpp"
 #include "platform/art_loader.hpp"
+#include "platform/clip.hpp"
+
+namespace vm::engine {
+struct LevelContent;
+}
+namespace vm::flow {
+class LevelController;
+class RootAccess;
+}  // namespace vm::flow
 
 namespace vm::app {
 
@@ -17,6 +26,14 @@ struct GameRegistration {
 
 // The registration every run uses; main and tests may change it before a run.
 GameRegistration& game_registration();
+
+// The content of level n, null for a level that has none yet.
+const engine::LevelContent* level_content(int level);
+
+// The level controller the game makes for a level with this content, on the
+// run's services (store, controls, sound).
+std::unique_ptr<flow::LevelController> make_content_level(const engine::LevelContent& content, ClipPtr level_clip,
+                                                          flow::RootAccess& root, GameEnv& env);
 
 struct Options;
 // The registration a run with these options uses: the art-only game when

@@ -17,6 +17,8 @@ struct ModeInput {
   std::ostream& err;
 };
 
+// Headless: the level search of --verify N.
+int run_verify_mode(const ModeInput& in);
 // A window with the real platform services.
 int run_window_mode(const ModeInput& in);
 // Headless: the script on the pretend device.

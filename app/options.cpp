@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/data_dir.hpp"
 #include "app/game_registry.hpp"
@@ -24,12 +25,39 @@ bool ends_with_png(const std::string& file) {
   return tail == ".png";
 }
 
-std::string set_ticks(Options& o, const std::string& v) {
+// The whole text as a number of at least `least`.
+std::optional<long> whole_number(const std::string& v, long least) {
   long n = 0;
   const char* end = v.data() + v.size();
   auto [ptr, ec] = std::from_chars(v.data(), end, n);
-  if (ec != std::errc() || ptr != end || n < 0) return "--ticks wants a whole number of ticks, 0 or more, not '" + v + "'";
-  o.ticks = n;
+  if (ec != std::errc() || ptr != end || n < least) return std::nullopt;
+  return n;
+}
+
+std::string set_ticks(Options& o, const std::string& v) {
+  const auto n = whole_number(v, 0);
+  if (!n) return "--ticks wants a whole number of ticks, 0 or more, not '" + v + "'";
+  o.ticks = *n;
+  return {};
+}
+
+std::string set_verify(Options& o, const std::string& v) {
+  const auto n = whole_number(v, 1);
+  if (!n || *n > 99) return "--verify wants a level number (1, 2 ...), not '" + v + "'";
+  o.verify = static_cast<int>(*n);
+  return {};
+}
+
+std::string set_verify_limit(Options& o, const std::string& v) {
+  const auto n = whole_number(v, 1);
+  if (!n) return "--verify-limit wants a number of states, 1 or more, not '" + v + "'";
+  o.verify_limit = *n;
+  return {};
+}
+
+std::string set_verify_restore(Options& o, const std::string& v) {
+  if (v != "load" && v != "replay") return "--verify-restore wants load or replay, not '" + v + "'";
+  o.verify_restore = v;
   return {};
 }
 
@@ -68,6 +96,10 @@ const std::map<std::string, OptionRule>& option_table() {
       {"--bold-font", {true, store_into(&Options::bold_font)}},
       {"--script", {true, store_into(&Options::script)}},
       {"--ads", {true, set_ads}},
+      {"--verify", {true, set_verify}},
+      {"--verify-out", {true, store_into(&Options::verify_out)}},
+      {"--verify-limit", {true, set_verify_limit}},
+      {"--verify-restore", {true, set_verify_restore}},
       {"--screenshot", {true, set_screenshot}},
       {"--ticks", {true, set_ticks}},
       {"--fullscreen", {false, flag(&Options::fullscreen)}},
@@ -86,6 +118,12 @@ const std::map<std::string, OptionRule>& option_table() {
 // Combinations that cannot mean anything are refused rather than ignored,
 // so a mistyped command line does not silently do something else.
 std::string check_combination(const Options& o) {
+  if (o.verify == 0 && (!o.verify_out.empty() || o.verify_limit >= 0 || !o.verify_restore.empty()))
+    return "--verify-out, --verify-limit and --verify-restore go with --verify N";
+  if (o.verify > 0 && (o.headless || !o.script.empty() || !o.screenshot.empty() || o.check_art || o.art_only ||
+                       o.ticks >= 0 || o.trace || !o.store_dir.empty() || !o.ads))
+    return "--verify runs on its own, headless, on its own stores and the pretend device: without --headless, "
+           "--script, --screenshot, --ticks, --trace, --store-dir, --ads, --check-art or --art-only";
   if (!o.script.empty() && !o.headless) return "--script runs only with --headless";
   if (o.fullscreen && o.headless) return "--fullscreen needs a window, not --headless";
   if (o.headless && o.script.empty() && o.screenshot.empty() && !o.check_art)
@@ -163,6 +201,10 @@ std::string usage_text(const Options& o) {
          "  --screenshot FILE.png  write a picture of the stage at the end\n"
          "  --ticks N            window: quit after N ticks; headless: ticks before the screenshot\n"
          "  --check-art          check the art pack against what the game needs, then exit\n"
+         "  --verify N           search level N for states from which its final page cannot be reached\n"
+         "  --verify-out DIR     with --verify: folder for the dead ends' scripts (default: the current one)\n"
+         "  --verify-limit N     with --verify: explore at most N states (default 100000)\n"
+         "  --verify-restore load|replay  with --verify: how a state is reached again (default load)\n"
          "  --art-only           run the art pack without the game logic (to look at a pack)\n"
          "  -V, --version        print the version\n"
          "  -h, --help           print this text\n";

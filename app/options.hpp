@@ -27,6 +27,10 @@ struct Options {
   std::string screenshot;  // PNG written at the end (window or headless)
   long ticks = -1;         // window: quit after this many ticks; headless: ticks before the screenshot
   bool check_art = false;
+  int verify = 0;              // --verify N: search level N for dead ends (headless)
+  std::string verify_out;      // where --verify writes its scripts; empty: the current folder
+  long verify_limit = -1;      // most states --verify explores; -1: its default
+  std::string verify_restore;  // "load" (default) or "replay": how --verify gets back to a state
   bool art_only = false;   // run the art without the game logic, to look at a pack
   bool fullscreen = false;  // window: start full screen (F11 or Alt+Enter toggle it)
   bool version = false;

@@ -65,6 +65,7 @@ int run_app(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   ModeInput in{o, *config.config, *loaded.pack, out, err};
+  if (o.verify > 0) return run_verify_mode(in);
   if (!o.headless) return run_window_mode(in);
   if (!o.script.empty()) return run_script_mode(in);
   return run_picture_mode(in);

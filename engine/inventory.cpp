@@ -77,7 +77,7 @@ void Engine::OBJECT_SPLICE_FUN(int item) {
   OBJ_ARRANGE_FUN();
   // The window showing this item can no longer be closed by pressing it.
   const int k = window_frame();
-  if (k > 0 && content_.GME_IN_WIN_ARR[static_cast<std::size_t>(k)] == item)
+  if (content_.keep_close_button && k > 0 && content_.GME_IN_WIN_ARR[static_cast<std::size_t>(k)] == item)
     if (ClipPtr close = close_button()) close->set_visible(true);
 }
 

@@ -104,6 +104,11 @@ struct LevelContent {
   // side buttons stay hidden whatever shows them.
   int exit_flag = 0;
 
+  // The close button stays shown for a window whose item has left the
+  // panel, which nothing else could close. Only a test switches it off, to
+  // see the dead end the level verifier must find without it.
+  bool keep_close_button = true;
+
   // The level's scripts, built once per level controller against its kit
   // (so that puzzles can hold on to it). One table per zone / window frame.
   std::function<std::vector<ZoneTable>(ZoneKit&)> zones;

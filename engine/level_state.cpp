@@ -8,9 +8,16 @@ namespace {
 
 bool inside(const Row& row, int i) { return i > 0 && i < static_cast<int>(row.size()); }
 
+std::vector<char>* flag_reads = nullptr;
+
 }  // namespace
 
-bool LevelState::flag(int f) const { return inside(HIT_ID_ARR, f) && HIT_ID_ARR[f] == 1; }
+void record_flag_reads(std::vector<char>* read) { flag_reads = read; }
+
+bool LevelState::flag(int f) const {
+  if (flag_reads && f > 0 && f < static_cast<int>(flag_reads->size())) (*flag_reads)[static_cast<std::size_t>(f)] = 1;
+  return inside(HIT_ID_ARR, f) && HIT_ID_ARR[f] == 1;
+}
 
 void LevelState::set_flag(int f) {
   if (inside(HIT_ID_ARR, f)) HIT_ID_ARR[f] = 1;

@@ -52,4 +52,9 @@ struct LevelState {
   bool in_panel(int item) const;
 };
 
+// The level verifier learns which flags the game ever reads: while a record
+// is installed, every read of flag f sets (*read)[f] (f inside its size).
+// Null, the default, switches it off.
+void record_flag_reads(std::vector<char>* read);
+
 }  // namespace vm::engine

@@ -61,7 +61,7 @@ void Engine::BTN_VISIBLE_FUN() {
   if (ClipPtr close = close_button()) {
     // A window whose item has left the panel can be closed by nothing but
     // this button, so it stays up for that window.
-    close->set_visible(window_item_left_panel());
+    close->set_visible(content_.keep_close_button && window_item_left_panel());
     close->on(PointerKind::Press, "CLOSE_BTN_FUN", [this](Clip&) { CLOSE_BTN_FUN(); }, owner_);
   }
 }

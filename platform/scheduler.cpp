@@ -182,4 +182,9 @@ void Scheduler::advance_tweens() {
   sweep();
 }
 
+bool Scheduler::idle() const {
+  return std::all_of(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.gone; }) &&
+         std::none_of(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.gone && t.period_us == 0; });
+}
+
 }  // namespace vm

@@ -70,6 +70,9 @@ class Scheduler {
 
   std::size_t task_count() const;
   std::size_t tween_count() const;
+  // Nothing is left to run once: no one-shot delay and no tween (repeating
+  // timers go on for ever, so they do not count).
+  bool idle() const;
   void set_trace(std::function<void(std::string_view kind, std::string_view name)> t) {
     trace_ = std::move(t);
   }

@@ -268,6 +268,21 @@ TEST_F(Binary, WindowRunsForTicksAndWritesItsLastFrame) {
   EXPECT_EQ(read_file(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+TEST_F(Binary, VerifyReportsAndExitsZeroWithoutADeadEndAndTwoOnAUsageError) {
+  Result r = vellmoor({"--verify", "1", "--verify-limit", "20", "--verify-out", dir.string()});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("level 1: 20 states explored"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("dead ends: 0"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("the search stopped at its bound of 20 states"), std::string::npos) << r.out;
+
+  Result none = vellmoor({"--verify", "9"});
+  EXPECT_EQ(none.code, 2);
+  EXPECT_NE(none.err.find("level 9 has no content to verify"), std::string::npos) << none.err;
+  Result bad = vellmoor({"--verify", "x"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--verify wants a level number"), std::string::npos) << bad.err;
+}
+
 TEST_F(Binary, DocumentedExampleRunsAgainstTheDemoArt) {
   Result r = vellmoor({"--headless", "--art-only", "--script", VM_TEST_FIXTURES "/../../docs/driver-example.txt"});
   EXPECT_EQ(r.code, 0) << r.err;

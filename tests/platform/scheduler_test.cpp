@@ -57,6 +57,21 @@ TEST_F(SchedulerTest, DelaysFireOnceAtTheFirstTickPastTheirMoment) {
   EXPECT_EQ(sched().task_count(), 0u);
 }
 
+// A game with something still to run once has not settled; a repeating
+// timer never ends, so it does not count.
+TEST_F(SchedulerTest, IdleOnceNoDelayOrTweenIsLeftWhateverTheTimers) {
+  sched().repeat(1000, "EVERY_SECOND", [] {});
+  EXPECT_TRUE(sched().idle());
+  const TaskId later = sched().delay(500, "LATER", [] {});
+  sched().tween(stage->root()->child("dot"), 50, 0, 0.1, Ease::Linear);
+  EXPECT_FALSE(sched().idle());
+  stage->advance_ms(200);  // the tween has ended, the delay has not
+  EXPECT_FALSE(sched().idle());
+  sched().cancel(later);
+  EXPECT_TRUE(sched().idle());
+  EXPECT_EQ(sched().task_count(), 1u);  // the timer goes on
+}
+
 TEST_F(SchedulerTest, SameMomentFiresInStartOrderAndEarlierDueFirst) {
   sched().delay(300, "late", [&] { log.push_back("late"); });
   sched().delay(100, "b", [&] { log.push_back("b"); });
