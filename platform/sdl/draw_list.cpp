@@ -99,6 +99,48 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   pieces_.push_back(p);
 }
 
+void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges,
+                                  SDL_Color color, std::uint64_t key, PixelRect cover) {
+  if (color.a == 0) return;
+  auto begin = [&](bool opaque, SDL_Color c, std::uint64_t k) {
+    Piece p;
+    p.opaque = opaque;
+    p.color = c;
+    p.first = static_cast<int>(vertices_.size());
+    p.first_index = static_cast<int>(indices_.size());
+    p.key = k;
+    return p;
+  };
+  auto quad = [&](Piece& p, const PixelRect& r, SDL_Color c) {
+    const int base = static_cast<int>(vertices_.size()) - p.first;
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+    for (const SDL_FPoint q : {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}})
+      vertices_.push_back(SDL_Vertex{q, c, SDL_FPoint{0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    p.bounds = unite(p.bounds, r);
+  };
+  auto finish = [&](Piece& p) {
+    p.count = static_cast<int>(vertices_.size()) - p.first;
+    p.index_count = static_cast<int>(indices_.size()) - p.first_index;
+    if (p.count > 0) pieces_.push_back(p);
+  };
+  if (!rects.empty()) {
+    Piece inner = begin(color.a == 255, color, key);
+    for (const PixelRect& r : rects) quad(inner, r, color);
+    inner.cover = inner.opaque ? cover : PixelRect{};
+    finish(inner);
+  }
+  Piece fringe = begin(false, color, key_mix(key, 0x65646765ull));
+  for (const EdgeLevel& e : edges) {
+    SDL_Color c = color;
+    c.a = static_cast<Uint8>((color.a * e.level + kEdgeLevels / 2) / kEdgeLevels);
+    if (c.a == 0) continue;
+    for (const PixelRect& r : e.rects) quad(fringe, r, c);
+  }
+  finish(fringe);
+}
+
 void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key) {
   if (!texture || color.a == 0) return;
   static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

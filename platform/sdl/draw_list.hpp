@@ -58,6 +58,12 @@ class DrawList {
   // as it is while the list is used.
   void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
                  PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr);
+  // The same rectangles and edge pixels as triangles, for renderers that
+  // take triangles: the rectangles as one piece (opaque when the colour is),
+  // the edge pixels as a second, blended, each level at its share of the
+  // colour's alpha.
+  void add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges, SDL_Color color,
+                          std::uint64_t key, PixelRect cover = {});
   // A textured quad; corners in pixels, clockwise from the top left, showing
   // the whole texture modulated by `color`. `key` names the texture's picture.
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);

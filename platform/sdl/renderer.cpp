@@ -203,12 +203,20 @@ void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color
                               bool smooth) {
   if (mesh.empty() || color.a == 0) return;
   std::uint64_t key = key_of(&mesh, t, color);
-  if (software) {
+  if (software || smooth) {
     key = key_mix(key_mix(key, static_cast<std::uint64_t>(cover_clip.x) << 32 | static_cast<std::uint32_t>(cover_clip.y)),
                   static_cast<std::uint64_t>(cover_clip.w) << 32 | static_cast<std::uint32_t>(cover_clip.h));
     key = key_mix(key, smooth);
+  }
+  if (software) {
     const Cover& c = covers.get(mesh, t, cover_clip, smooth);
     out.add_rects(c.rects, color, key, c.bounds, c.largest, &c.edges);
+  } else if (smooth) {
+    // The same pixels and shares as on the software path, as triangles on
+    // whole pixels: the picture agrees across renderers, and stays crisp at
+    // every output size since the shares are worked out in output pixels.
+    const Cover& c = covers.get(mesh, t, cover_clip, true);
+    out.add_rect_triangles(c.rects, c.edges, color, key, c.largest);
   } else {
     out.add_mesh(mesh, t, color, key, inner);
   }
