@@ -1,7 +1,9 @@
 #include "platform/sdl/cover.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace vm::sdl {
 namespace {
@@ -74,7 +76,8 @@ void merge_runs(std::vector<Run>& runs) {
 
 // Each run extends the rectangle that ends just above it with the same
 // span, or starts a new one.
-std::vector<PixelRect> stack_runs(const std::vector<Run>& runs) {
+std::vector<PixelRect> stack_runs(const Run* first, const Run* last) {
+  const std::span<const Run> runs(first, last);
   std::vector<PixelRect> out;
   std::vector<std::size_t> open, next;  // rectangles reaching the previous row, left to right
   std::size_t i = 0;
@@ -170,10 +173,14 @@ PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip) 
 
 }  // namespace
 
-std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box) {
-  if (is_empty(box)) return {};
+namespace {
+
+// The swept areas of every edge of the mapped mesh, box-local, rows w + 2
+// cells long; a pixel's share is the running sum along its row.
+const std::vector<float>& sweep_mesh(const Mesh& mesh, const Affine& t, const PixelRect& box) {
+  thread_local std::vector<float> cells;
   const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
-  std::vector<float> cells(stride * static_cast<std::size_t>(box.h), 0.0f);
+  cells.assign(stride * static_cast<std::size_t>(box.h), 0.0f);
   const Affine local = Affine::translate(static_cast<float>(-box.x), static_cast<float>(-box.y)) * t;
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     Point p[3];
@@ -186,6 +193,15 @@ std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& 
     if (turn < 0) std::swap(p[1], p[2]);
     for (int e = 0; e < 3; ++e) sweep_edge(p[e], p[(e + 1) % 3], box.w, box.h, cells);
   }
+  return cells;
+}
+
+}  // namespace
+
+std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box) {
+  if (is_empty(box)) return {};
+  const std::vector<float>& cells = sweep_mesh(mesh, t, box);
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
   std::vector<float> out(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
   for (int y = 0; y < box.h; ++y) {
     float sum = 0;
@@ -202,29 +218,49 @@ std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& 
 SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   SmoothCover out;
   const PixelRect box = touched_box(mesh, t, clip);
-  const std::vector<float> cov = coverage(mesh, t, box);
-  if (cov.empty()) return out;
-  std::vector<Run> inside;
-  std::vector<std::vector<Run>> levels(kEdgeLevels);
+  if (is_empty(box)) return out;
+  const std::vector<float>& cells = sweep_mesh(mesh, t, box);
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
+  // Runs of one level along each row; level kEdgeLevels is covered whole.
+  struct LevelRun {
+    Run run;
+    int level;
+  };
+  thread_local std::vector<LevelRun> found;
+  found.clear();
   const float steps = static_cast<float>(kEdgeLevels);
   for (int y = 0; y < box.h; ++y) {
-    const float* row = cov.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(box.w);
-    int x = 0;
-    while (x < box.w) {
-      const int level = static_cast<int>(std::lround(row[x] * steps));
-      int end = x + 1;
-      while (end < box.w && static_cast<int>(std::lround(row[end] * steps)) == level) ++end;
-      if (level >= kEdgeLevels)
-        inside.push_back({box.y + y, box.x + x, box.x + end});
-      else if (level > 0)
-        levels[static_cast<std::size_t>(level)].push_back({box.y + y, box.x + x, box.x + end});
-      x = end;
+    const float* row = cells.data() + static_cast<std::size_t>(y) * stride;
+    float sum = 0;
+    int start = 0, level = 0;
+    for (int x = 0; x <= box.w; ++x) {
+      int here = 0;
+      if (x < box.w) {
+        sum += row[x];
+        here = static_cast<int>(std::min(1.0f, std::fabs(sum)) * steps + 0.5f);
+      }
+      if (x > 0 && here == level) continue;
+      if (x > 0 && level > 0) found.push_back({{box.y + y, box.x + start, box.x + x}, level});
+      start = x;
+      level = here;
     }
   }
-  out.inside = stack_runs(inside);
-  for (int level = 1; level < kEdgeLevels; ++level)
-    if (!levels[static_cast<std::size_t>(level)].empty())
-      out.edges.push_back({level, stack_runs(levels[static_cast<std::size_t>(level)])});
+  // Grouped by level (whole first), each group still in row order.
+  std::array<std::size_t, kEdgeLevels + 2> begin{};
+  for (const LevelRun& r : found) ++begin[static_cast<std::size_t>(kEdgeLevels - r.level) + 1];
+  for (std::size_t i = 1; i < begin.size(); ++i) begin[i] += begin[i - 1];
+  thread_local std::vector<Run> runs;
+  runs.resize(found.size());
+  std::array<std::size_t, kEdgeLevels + 1> next{};
+  std::copy(begin.begin(), begin.end() - 1, next.begin());
+  for (const LevelRun& r : found) runs[next[static_cast<std::size_t>(kEdgeLevels - r.level)]++] = r.run;
+  const Run* base = runs.data();
+  out.inside = stack_runs(base + begin[0], base + begin[1]);
+  for (int level = kEdgeLevels - 1; level > 0; --level) {
+    const std::size_t g = static_cast<std::size_t>(kEdgeLevels - level);
+    if (begin[g + 1] > begin[g]) out.edges.push_back({level, stack_runs(base + begin[g], base + begin[g + 1])});
+  }
+  std::reverse(out.edges.begin(), out.edges.end());
   return out;
 }
 
@@ -236,7 +272,7 @@ std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const Pixe
     if (finite(p[0]) && finite(p[1]) && finite(p[2])) triangle_runs(p, clip, runs);
   }
   merge_runs(runs);
-  return stack_runs(runs);
+  return stack_runs(runs.data(), runs.data() + runs.size());
 }
 
 std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width) {
