@@ -15,6 +15,7 @@
 #include "platform/art_loader.hpp"
 #include "platform/services/file_store.hpp"
 #include "platform/services/house_ads.hpp"
+#include "platform/services/house_ads_art.hpp"
 #include "platform/web/canvas_renderer.hpp"
 #include "platform/web/web_loop.hpp"
 #include "platform/web/web_services.hpp"
@@ -94,6 +95,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vm_web_screen() {
   static std::string label;
   label = g_game ? g_game->session.stage().root()->current_label() : std::string();
   return label.c_str();
+}
+
+// The full-screen house advert on screen and where its close control is, as
+// "none" or "interstitial 400,240", for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vm_web_advert() {
+  static std::string answer;
+  answer = "none";
+  if (!g_game || !g_game->house_ads) return answer.c_str();
+  const std::string kind = g_game->house_ads->advert_on_screen();
+  const std::vector<const vm::Clip*> layers = g_game->house_ads->layers();
+  if (kind == "none" || layers.empty()) return answer.c_str();
+  answer = kind;
+  if (vm::ClipPtr close = layers.back()->child(vm::kHouseCloseButton)) {
+    const vm::Point c = close->bounds().centre();
+    answer += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+  }
+  return answer.c_str();
 }
 
 int main() {
