@@ -64,6 +64,7 @@ const resumeSteps = [
 
 let reference;  // the desktop's run: centres, screens, pictures, saved record
 let server, origin, profile;
+const profiles = [];
 
 function driverScript(steps, dir) {
   const lines = [];
@@ -112,6 +113,12 @@ function serve(folder) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
+}
+
+function newProfile() {
+  const p = fs.mkdtempSync(path.join(os.tmpdir(), 'vellmoor-chromium-'));
+  profiles.push(p);
+  return p;
 }
 
 async function launch() {
@@ -168,7 +175,7 @@ async function play(page, steps, shots) {
     // Real time runs a little behind the clicks; the screen must come out the same.
     await sleep((s.wait || 0) + 250);
     assert.equal(await waitForScreen(page, s.screen), s.screen, `after ${s.press || s.key || 'waiting'}`);
-    if (s.shot) {
+    if (s.shot && shots) {
       await sleep(250);
       const file = path.join(out, `web-${s.shot}.png`);
       await page.screenshot({ path: file });
@@ -223,7 +230,7 @@ before(() => {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   reference = runDesktop();
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vellmoor-chromium-'));
+  profile = newProfile();
   server = serve(site);
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
     origin = `http://127.0.0.1:${server.address().port}`;
@@ -233,7 +240,7 @@ before(() => {
 
 after(() => {
   server?.close();
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  for (const p of profiles) fs.rmSync(p, { recursive: true, force: true });
 });
 
 test('the page plays Level 1 as the desktop does, and a second run resumes the saved game', async () => {
@@ -273,4 +280,52 @@ test('the page plays Level 1 as the desktop does, and a second run resumes the s
   for (const line of comparePictures(shots)) console.log(`differs from the desktop: ${line}`);
   const errors = log.filter((l) => l.startsWith('pageerror') || l.startsWith('error') && !l.includes('404'));
   assert.deepEqual(errors, [], 'the page reports no error');
+});
+
+const readSaves = (page) => page.evaluate(() => Object.fromEntries(FS.readdir('/saves').filter((n) => !n.startsWith('.'))
+  .map((n) => [n, FS.readFile('/saves/' + n, { encoding: 'utf8' })])));
+const synced = (page) => page.waitForFunction(() => Module.vmWeb.lastSync && Module.vmWeb.lastSync.error === '',
+  { timeout: 5000 });
+
+test('a damaged record in the browser storage is kept aside, and a hidden page saves the game', async () => {
+  profile = newProfile();
+  const log = [];
+  const damaged = '{"format": 1, "data": {"GME_FRAME": ';
+  const browser = await launch();
+  try {
+    // A record cut short, left in the browser storage by an earlier run.
+    let { page } = await openPage(browser, log);
+    await page.evaluate((text) => { FS.writeFile('/saves/Vellmoor_01.json', text); Module.vmWeb.syncSaves(); }, damaged);
+    await synced(page);
+    await page.close();
+
+    ({ page } = await openPage(browser, log));
+    // To Level 1's play page, which offers no Load, then into room 2.
+    await play(page, playSteps.slice(0, 6), null);
+    let saves = await readSaves(page);
+    const aside = Object.keys(saves).filter((n) => /^Vellmoor_01\.json\.damaged-/.test(n));
+    assert.equal(aside.length, 1, `the damaged record is kept aside: ${Object.keys(saves)}`);
+    assert.equal(saves[aside[0]], damaged);
+    assert.equal(saves['Vellmoor_01.json'], undefined, 'nothing is saved before the page is hidden');
+    assert.ok(log.some((l) => l.includes('is damaged')), 'the damage is reported on the console');
+
+    // Another tab in front hides the page: the game is saved and written through.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === 'hidden');
+    await synced(page);
+    await page.bringToFront();
+    await other.close();
+    await page.close();
+
+    // What a new run of the page finds in the browser storage.
+    ({ page } = await openPage(browser, log));
+    saves = await readSaves(page);
+    assert.equal(saves[aside[0]], damaged, 'the damaged copy stays');
+    const record = JSON.parse(saves['Vellmoor_01.json']);
+    assert.equal(record.data.GME_FRAME, 3, 'saved in room 2 (frame 3 of the level clip; frame 1 is the play page)');
+    assert.equal(record.data.GME_STARTED, true);
+  } finally {
+    await browser.close();
+  }
 });
