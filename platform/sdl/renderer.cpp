@@ -40,18 +40,6 @@ void local_quad(const Affine& t, float x, float y, float w, float h, Point (&out
   out[3] = t.apply(Point{x, y + h});
 }
 
-GlowParams glow_params(const Glow& g, float px_x, float px_y) {
-  GlowParams p;
-  p.color = g.color;
-  p.alpha = g.alpha;
-  p.blur_x = g.blur_x * px_x;
-  p.blur_y = g.blur_y * px_y;
-  p.strength = g.strength;
-  p.quality = g.quality;
-  p.inner = g.inner;
-  return p;
-}
-
 }  // namespace
 
 struct Renderer::Impl {

@@ -44,18 +44,6 @@ std::uint32_t rgba(art::Color c) {
   return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-sdl::GlowParams glow_params(const Glow& g, float px_x, float px_y) {
-  sdl::GlowParams p;
-  p.color = g.color;
-  p.alpha = g.alpha;
-  p.blur_x = g.blur_x * px_x;
-  p.blur_y = g.blur_y * px_y;
-  p.strength = g.strength;
-  p.quality = g.quality;
-  p.inner = g.inner;
-  return p;
-}
-
 }  // namespace
 
 CanvasRenderer::CanvasRenderer(const art::Pack& pack) : pack_(pack) {}
@@ -95,7 +83,7 @@ void CanvasRenderer::emit_children(const Clip& clip, const Affine& t, float alph
 // the glow's reach; its coverage gives the glow, and both go onto the canvas
 // below, faded by the clip's alpha.
 void CanvasRenderer::emit_glowing(const Clip& clip, const Affine& t, float alpha) {
-  const sdl::GlowParams params = glow_params(*clip.glow(), px_x_, px_y_);
+  const sdl::GlowParams params = sdl::glow_params(*clip.glow(), px_x_, px_y_);
   const Rect b = clip.bounds();
   if (b.empty()) return;
   const int mx = sdl::glow_margin_x(params), my = sdl::glow_margin_y(params);

@@ -30,7 +30,8 @@ const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const out = path.join(top, 'build-web/test-pictures');
 
 // Title, instructions, level select, Level 1's play page, then play: three
-// rooms to the right, a zoom shot and its clue, another that gives item 20.
+// rooms to the right, a zoom shot and its clue, another that gives item 20,
+// back to the first room and a lamp of the lamp panel pressed.
 const playSteps = [
   { wait: 4500, shot: 'title' },
   { press: 'play_btn', shot: 'instructions' },
@@ -45,6 +46,13 @@ const playSteps = [
   { press: 'm23', wait: 600 },
   { press: 'm23_1/clickmc', wait: 1500 },
   { press: 'm23_1/obj20_0', wait: 1200, shot: 'item-20' },
+  { press: 'DownBtn', wait: 600 },
+  { press: 'LeftBtn', wait: 300 },
+  { press: 'LeftBtn', wait: 300 },
+  { press: 'LeftBtn', wait: 300 },
+  { press: 'm4', wait: 600 },
+  { press: 'm4_1/clickmc', wait: 300 },
+  { press: 'm4_1/c1', wait: 300, shot: 'lamp-on' },
 ];
 // The back key brings an interstitial; once it is closed the game is saved
 // and the exit dialog asks; Yes ends the app.
@@ -59,7 +67,7 @@ const resumeSteps = [
   { press: 'play_btn' },
   { press: 'next_btns', wait: 300 },
   { press: 'L1', wait: 2000, shot: 'play-page-load' },
-  { press: 'LOADBTN', wait: 600, shot: 'resumed', same: 'item-20' },
+  { press: 'LOADBTN', wait: 600, shot: 'resumed' },
 ];
 
 let reference;  // the desktop's run: centres, screens, pictures, saved record
@@ -136,7 +144,7 @@ async function openPage(browser, log) {
   const start = Date.now();
   await page.goto(`${origin}/index.html`);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, { timeout: 30000 });
-  return { page, start };
+  return { page, start, running: Date.now() - start };
 }
 
 const screenOf = (page) => page.evaluate(() => UTF8ToString(Module._vm_web_screen()));
@@ -248,14 +256,14 @@ test('the page plays Level 1 as the desktop does, and a second run resumes the s
   const shots = [];
   let browser = await launch();
   try {
-    const { page, start } = await openPage(browser, log);
+    const { page, start, running } = await openPage(browser, log);
     await waitForScreen(page, 'a2', 15000);
     const toTitle = Date.now() - start;
     await play(page, playSteps, shots);
     await play(page, leaveSteps, shots);
     assert.equal(await page.evaluate(() => Module.vmWeb.ended), true, 'Yes in the exit dialog ends the game');
     await page.waitForFunction(() => Module.vmWeb.lastSync && Module.vmWeb.lastSync.error === '', { timeout: 5000 });
-    console.log(`start-up to the title page: ${toTitle} ms`);
+    console.log(`start-up: the game runs (loader drawn) after ${running} ms, the title page after ${toTitle} ms`);
   } finally {
     await browser.close();
   }
