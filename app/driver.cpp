@@ -78,7 +78,9 @@ void Driver::start_run() {
 bool Driver::app_running() { return !run_->app().ended(); }
 
 void Driver::tick() {
-  if (app_running()) run_->session().tick();
+  if (!app_running()) return;
+  run_->session().tick();
+  if (settings_.after_tick) settings_.after_tick(*run_);
 }
 
 void Driver::wait_ms(std::int64_t ms) {

@@ -8,6 +8,7 @@
 // value; the last line is "N passed, M failed". Script errors go to `err`.
 // The language is described in docs/driver.md.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ struct DriverSettings {
   bool trace = false;
   bool ads_available = true;    // --ads off makes it false for every run
   std::string font, bold_font;  // configured fonts for screenshots; empty: found at run time
+  // Runs after every tick of the run under way (tests that watch each frame).
+  std::function<void(FakeRun&)> after_tick;
 };
 
 class Driver {

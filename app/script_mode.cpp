@@ -15,7 +15,7 @@ int run_script_mode(const ModeInput& in) {
     err << "vellmoor: " << stores.error() << '\n';
     return kExitScriptError;
   }
-  DriverSettings settings{in.options.trace, in.options.ads, in.options.font, in.options.bold_font};
+  DriverSettings settings{in.options.trace, in.options.ads, in.options.font, in.options.bold_font, {}};
   Driver driver(in.pack, in.config, stores.provider(), registration_for(in.options).factory, settings, in.out, in.err);
   return driver.run(script);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "bench_scene.hpp"
+#include "level1_scene.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -72,10 +73,14 @@ void bare_frame(const Target& t) {
   SDL_RenderPresent(r);
 }
 
-void drawn_frame(const Target& t, vm::sdl::Renderer& renderer, const Scene& scene) {
-  renderer.draw(scene.layers);
+// As the window loop does it: a frame whose picture did not change is not presented.
+void drawn_frame(const Target& t, vm::sdl::Renderer& renderer, const std::vector<const vm::Clip*>& layers) {
+  if (!renderer.draw(layers)) return;
   t.finish();
   SDL_RenderPresent(t.renderer.get());
+}
+void drawn_frame(const Target& t, vm::sdl::Renderer& renderer, const Scene& scene) {
+  drawn_frame(t, renderer, scene.layers);
 }
 
 bool ready(benchmark::State& state, const Target& t) {
@@ -137,10 +142,98 @@ void BM_RenderToBareRatio(benchmark::State& state, Kind kind, Motion motion) {
   state.counters["render_us"] = render_s / n * 1e6;
   state.counters["ratio"] = bare_s > 0 ? render_s / bare_s : 0;
 }
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software, Motion::Static)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window, Motion::Static)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, software_moving, Kind::Software, Motion::Moving)->UseManualTime();
-BENCHMARK_CAPTURE(BM_RenderToBareRatio, window_moving, Kind::Window, Motion::Moving)->UseManualTime();
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software, Kind::Software, Motion::Static)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window, Kind::Window, Motion::Static)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, software_moving, Kind::Software, Motion::Moving)->UseManualTime()->Iterations(1000);
+BENCHMARK_CAPTURE(BM_RenderToBareRatio, window_moving, Kind::Window, Motion::Moving)->UseManualTime()->Iterations(1000);
+
+// The floor of a changed frame on the window path: the stage texture copied
+// to the window and presented (the window loses its picture at every
+// present, so a frame that changed anything copies the whole stage), against
+// the bare clear-and-present.
+void BM_StageCopyToBareRatio(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  Target t(Kind::Window);
+  if (!ready(state, t)) return;
+  vm::sdl::TexturePtr stage(
+      SDL_CreateTexture(t.renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 800, 480));
+  SDL_SetTextureBlendMode(stage.get(), SDL_BLENDMODE_NONE);
+  double bare_s = 0, copy_s = 0;
+  for (auto _ : state) {
+    const auto t0 = clock::now();
+    bare_frame(t);
+    const auto t1 = clock::now();
+    SDL_RenderCopy(t.renderer.get(), stage.get(), nullptr, nullptr);
+    t.finish();
+    SDL_RenderPresent(t.renderer.get());
+    const auto t2 = clock::now();
+    bare_s += std::chrono::duration<double>(t1 - t0).count();
+    copy_s += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_us"] = bare_s / n * 1e6;
+  state.counters["copy_us"] = copy_s / n * 1e6;
+  state.counters["ratio"] = bare_s > 0 ? copy_s / bare_s : 0;
+}
+BENCHMARK(BM_StageCopyToBareRatio)->UseManualTime()->Iterations(1000);
+
+// The real game: Level 1's room with its counters running (a logic tick
+// before each frame), the busy scene (a zoom shot open, the panel full, an
+// item dragged: it moves every frame), and a still frame (the room, no tick
+// in between). Each frame against a bare clear-and-present, interleaved.
+// `whole` repaints every frame whole, for comparison.
+enum class Play { Room, Busy, Still };
+
+void BM_Level1ToBareRatio(benchmark::State& state, Kind kind, Play play, bool whole) {
+  using clock = std::chrono::steady_clock;
+  Target t(kind);
+  if (!ready(state, t)) return;
+  vm::bench::Level1Run run(play == Play::Busy ? vm::bench::Level1Scene::Busy : vm::bench::Level1Scene::Room);
+  if (!run.ok()) {
+    state.SkipWithError(("the scene did not come about: " + run.why()).c_str());
+    return;
+  }
+  vm::sdl::Renderer renderer(t.renderer.get(), run.pack(), font(), font());
+  renderer.set_incremental(!whole);
+  renderer.draw(run.layers());
+  double bare_s = 0, render_s = 0;
+  double presented = 0, repainted = 0, drawn = 0, built = 0;
+  for (auto _ : state) {
+    if (play != Play::Still) run.tick();
+    const std::vector<const vm::Clip*> layers = run.layers();
+    const auto t0 = clock::now();
+    bare_frame(t);
+    const auto t1 = clock::now();
+    drawn_frame(t, renderer, layers);
+    const auto t2 = clock::now();
+    bare_s += std::chrono::duration<double>(t1 - t0).count();
+    render_s += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    presented += renderer.last_stats().changed ? 1 : 0;
+    repainted += static_cast<double>(renderer.last_stats().repainted);
+    drawn += static_cast<double>(renderer.last_stats().drawn);
+    built += renderer.last_stats().covers_built;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bare_us"] = bare_s / n * 1e6;
+  state.counters["render_us"] = render_s / n * 1e6;
+  state.counters["ratio"] = bare_s > 0 ? render_s / bare_s : 0;
+  state.counters["presented"] = presented / n;
+  state.counters["repainted_px"] = repainted / n;
+  state.counters["pieces_drawn"] = drawn / n;
+  state.counters["shapes_redone"] = built / n;
+}
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_software, Kind::Software, Play::Room, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_software, Kind::Software, Play::Busy, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, still_software, Kind::Software, Play::Still, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_window, Kind::Window, Play::Room, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_window, Kind::Window, Play::Busy, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, still_window, Kind::Window, Play::Still, false)->UseManualTime()->Iterations(3000);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_software_whole, Kind::Software, Play::Room, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_software_whole, Kind::Software, Play::Busy, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_window_whole, Kind::Window, Play::Room, true)->UseManualTime()->Iterations(300);
+BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_window_whole, Kind::Window, Play::Busy, true)->UseManualTime()->Iterations(300);
 
 }  // namespace
 

@@ -188,6 +188,7 @@ void Clip::change_frame(int frame, bool play_after) {
   }
   const int old = frame_;
   frame_ = frame;
+  touched();
   pending_hook_frame_ = 0;
   rebuild_children(old, frame);
   playing_ = play_after;
@@ -379,37 +380,45 @@ void Clip::set_child_index(Clip& c, int index) {
   display_.erase(display_.begin() + from);
   index = std::clamp(index, 0, static_cast<int>(display_.size()));
   display_.insert(display_.begin() + index, std::move(e));
+  if (index != from) touched();
 }
 
 void Clip::detach_from_parent() { parent_ = nullptr; }
 
 // ---------------------------------------------------------------- properties
 
-void Clip::set_x(float v) {
-  x_ = v;
-  scripted_transform_ = true;
-}
-void Clip::set_y(float v) {
-  y_ = v;
-  scripted_transform_ = true;
-}
+void Clip::set_x(float v) { set_position(v, y_); }
+void Clip::set_y(float v) { set_position(x_, v); }
 void Clip::set_position(float px, float py) {
+  if (px != x_ || py != y_) touched();
   x_ = px;
   y_ = py;
   scripted_transform_ = true;
 }
 void Clip::set_scale(float sx, float sy) {
+  if (sx != scale_x_ || sy != scale_y_) touched();
   scale_x_ = sx;
   scale_y_ = sy;
   scripted_transform_ = true;
 }
 void Clip::set_rotation(float deg) {
+  if (deg != rotation_) touched();
   rotation_ = deg;
   scripted_transform_ = true;
 }
 void Clip::set_alpha(float a) {
-  alpha_ = std::clamp(a, 0.0f, 1.0f);
+  a = std::clamp(a, 0.0f, 1.0f);
+  if (a != alpha_) touched();
+  alpha_ = a;
   scripted_alpha_ = true;
+}
+void Clip::set_visible(bool v) {
+  if (v != visible_) touched();
+  visible_ = v;
+}
+void Clip::set_glow(std::optional<Glow> g) {
+  if (g != glow_) touched();
+  glow_ = g;
 }
 
 // ---------------------------------------------------------------- text
@@ -433,7 +442,9 @@ void Clip::set_text(const std::string& field, std::string value) {
     warn("clip '" + name_ + "' (" + symbol_->name + ") has no text field '" + field + "'");
     return;
   }
-  texts_[field] = std::move(value);
+  auto [it, fresh] = texts_.try_emplace(field);
+  if (fresh || it->second != value) touched();
+  it->second = std::move(value);
 }
 
 const std::string& Clip::shown_text(const art::Shape& shape) const {

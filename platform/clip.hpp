@@ -50,6 +50,10 @@ struct ClipContext {
   // Number of the tick under way (or last run); a hook bound on the frame a
   // clip shows runs at the first frame phase of a later tick.
   std::int64_t tick = 0;
+  // Moves on whenever a clip made with this context changes what would be
+  // drawn (frame, children, position, scale, rotation, alpha, visibility,
+  // stacking, text, glow), so a renderer can tell a still frame at once.
+  std::uint64_t revision = 0;
 };
 
 struct Glow {
@@ -59,6 +63,7 @@ struct Glow {
   float strength = 2;
   int quality = 1;
   bool inner = false;
+  bool operator==(const Glow&) const = default;
 };
 
 enum class PointerKind { Down, Up, Press };
@@ -79,7 +84,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* parent() const { return parent_; }
   // True while the clip hangs under a root that a Stage ticks and draws.
   bool on_stage() const;
-  void mark_as_stage_root(bool root) { stage_root_ = root; }
+  void mark_as_stage_root(bool root) {
+    stage_root_ = root;
+    touched();
+  }
+  // The context's drawing revision (ClipContext::revision); 0 without one.
+  std::uint64_t revision() const { return ctx_ ? ctx_->revision : 0; }
 
   // ---- timeline
   int current_frame() const { return frame_; }
@@ -132,7 +142,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   float alpha() const { return alpha_; }
   void set_alpha(float a);
   bool visible() const { return visible_; }
-  void set_visible(bool v) { visible_ = v; }
+  void set_visible(bool v);
   // Visible itself and every ancestor visible.
   bool visible_on_stage() const;
 
@@ -174,7 +184,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool has_tick_handlers() const { return !tick_handlers_.empty(); }
 
   // ---- glow
-  void set_glow(std::optional<Glow> g) { glow_ = g; }
+  void set_glow(std::optional<Glow> g);
   const std::optional<Glow>& glow() const { return glow_; }
 
   // ---- for the renderer and the stage
@@ -211,6 +221,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void detach_from_parent();
   void run_children(std::int64_t tick, void (Clip::*phase)(std::int64_t));
   void warn(const std::string& msg) const;
+  // Something that shows changed.
+  void touched() {
+    if (ctx_) ++ctx_->revision;
+  }
   void trace(std::string_view kind, std::string_view name) const;
 
   std::shared_ptr<ClipContext> ctx_;

@@ -54,6 +54,35 @@ struct BoundsBuilder {
   Rect rect() const { return any() ? Rect{min_x, min_y, max_x - min_x, max_y - min_y} : Rect{}; }
 };
 
+// A rectangle of whole output pixels: columns [x, x + w), rows [y, y + h).
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+inline bool is_empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
+inline long long area(const PixelRect& r) { return is_empty(r) ? 0 : static_cast<long long>(r.w) * r.h; }
+inline PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+// Whether every pixel of `inner` lies in `outer` (an empty `inner` lies anywhere).
+inline bool contains(const PixelRect& outer, const PixelRect& inner) {
+  if (is_empty(inner)) return true;
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+// The smallest rectangle holding both.
+inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (is_empty(a)) return b;
+  if (is_empty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
 
 namespace vm {
 double ease_value(Ease e, double t) {
@@ -41,63 +40,92 @@ TaskId Scheduler::repeat(int ms, std::string name, std::function<void()> fn, Own
   return add_task(ms, period, std::move(name), std::move(fn), std::move(owner));
 }
 
+namespace {
+// Binary search for `id` in a list kept in id order; null when not there or gone.
+template <class List>
+auto* find_by_id(List& list, TaskId id) {
+  auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& w, TaskId v) { return w.id < v; });
+  return it != list.end() && it->id == id && !it->gone ? &*it : nullptr;
+}
+}  // namespace
+
+Scheduler::Task* Scheduler::find_task(TaskId id) { return find_by_id(tasks_, id); }
+Scheduler::Tween* Scheduler::find_tween(TaskId id) { return find_by_id(tweens_, id); }
+
+void Scheduler::sweep() {
+  std::erase_if(tasks_, [](const Task& t) { return t.gone; });
+  std::erase_if(tweens_, [](const Tween& t) { return t.gone; });
+}
+
+std::size_t Scheduler::task_count() const {
+  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.gone; }));
+}
+
+std::size_t Scheduler::tween_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.gone; }));
+}
+
 void Scheduler::restart(TaskId id) {
-  for (auto& t : tasks_) {
-    if (t.id == id && t.period_us > 0) {
-      t.due_us = clock_.now_us() + t.period_us;
-      t.seq = next_seq_++;
-    }
+  Task* t = find_task(id);
+  if (t && t->period_us > 0) {
+    t->due_us = clock_.now_us() + t->period_us;
+    t->seq = next_seq_++;
   }
 }
 
 void Scheduler::cancel(TaskId id) {
-  std::erase_if(tasks_, [id](const Task& t) { return t.id == id; });
-  std::erase_if(tweens_, [id](const Tween& t) { return t.id == id; });
+  if (Task* t = find_task(id)) t->gone = true;
+  if (Tween* t = find_tween(id)) t->gone = true;
 }
 
 void Scheduler::cancel_owned_by(const Owner& owner) {
-  std::erase_if(tasks_, [&](const Task& t) { return t.cb.owned && same_owner(t.cb.owner, owner); });
-  std::erase_if(tweens_, [&](const Tween& t) { return t.done.owned && same_owner(t.done.owner, owner); });
+  for (Task& t : tasks_)
+    if (t.cb.owned && same_owner(t.cb.owner, owner)) t.gone = true;
+  for (Tween& t : tweens_)
+    if (t.done.owned && same_owner(t.done.owner, owner)) t.gone = true;
 }
 
 bool Scheduler::pending(TaskId id) const {
-  for (const auto& t : tasks_)
-    if (t.id == id) return true;
-  for (const auto& t : tweens_)
-    if (t.id == id) return true;
-  return false;
+  return find_by_id(tasks_, id) || find_by_id(tweens_, id);
 }
 
 void Scheduler::run_due() {
   const std::int64_t now = clock_.now_us();
   // Work started while this phase runs waits for the next tick, and a
-  // repeating timer fires at most once per tick.
+  // repeating timer fires at most once per tick. So what runs is known
+  // before the first callback: whatever is due now and was started before.
+  // A callback can only take work out of that list (cancel it, or restart a
+  // timer, which moves it past this tick), never add to it or reorder it.
   const std::uint64_t seq_limit = next_seq_;
-  std::unordered_set<TaskId> fired;
-  for (;;) {
-    auto best = tasks_.end();
-    for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-      if (it->due_us > now || it->seq >= seq_limit || fired.count(it->id)) continue;
-      if (best == tasks_.end() || it->due_us < best->due_us ||
-          (it->due_us == best->due_us && it->seq < best->seq))
-        best = it;
-    }
-    if (best == tasks_.end()) break;
-    if (!best->cb.alive()) {
-      tasks_.erase(best);
+  struct Due {
+    std::int64_t due_us;
+    std::uint64_t seq;
+    TaskId id;
+  };
+  std::vector<Due> due;
+  for (const Task& t : tasks_)
+    if (!t.gone && t.due_us <= now && t.seq < seq_limit) due.push_back({t.due_us, t.seq, t.id});
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.due_us != b.due_us ? a.due_us < b.due_us : a.seq < b.seq; });
+  for (const Due& d : due) {
+    Task* t = find_task(d.id);
+    if (!t || t->seq != d.seq) continue;  // cancelled or restarted by an earlier callback
+    if (!t->cb.alive()) {
+      t->gone = true;
       continue;
     }
-    Named<void()> cb = best->cb;
-    if (best->period_us == 0) {
-      tasks_.erase(best);
+    Named<void()> cb = t->cb;
+    if (t->period_us == 0) {
+      t->gone = true;
       if (trace_) trace_("delay", cb.name);
     } else {
-      best->due_us += best->period_us;
-      fired.insert(best->id);
+      t->due_us += t->period_us;
       if (trace_) trace_("timer", cb.name);
     }
     cb.fn();
   }
+  sweep();
 }
 
 TaskId Scheduler::tween(ClipPtr clip, float to_x, float to_y, double seconds, Ease ease, std::string name,
@@ -119,20 +147,22 @@ TaskId Scheduler::tween(ClipPtr clip, float to_x, float to_y, double seconds, Ea
 
 bool Scheduler::tweening(const Clip& clip) const {
   for (const auto& t : tweens_)
-    if (t.clip.get() == &clip) return true;
+    if (!t.gone && t.clip.get() == &clip) return true;
   return false;
 }
 
 void Scheduler::advance_tweens() {
   const std::int64_t now = clock_.now_us();
+  // Tweens started by a completion wait for the next tick.
   std::vector<TaskId> ids;
   ids.reserve(tweens_.size());
-  for (const auto& t : tweens_) ids.push_back(t.id);
+  for (const auto& t : tweens_)
+    if (!t.gone) ids.push_back(t.id);
   for (TaskId id : ids) {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id; });
-    if (it == tweens_.end()) continue;  // cancelled by an earlier completion
+    Tween* it = find_tween(id);
+    if (!it) continue;  // cancelled by an earlier completion
     if (it->done.owned && it->done.owner.expired()) {
-      tweens_.erase(it);
+      it->gone = true;
       continue;
     }
     const double t = it->duration_us <= 0
@@ -144,11 +174,12 @@ void Scheduler::advance_tweens() {
     it->clip->set_position(t >= 1.0 ? it->to_x : x, t >= 1.0 ? it->to_y : y);
     if (t >= 1.0) {
       Named<void()> done = it->done;
-      tweens_.erase(it);
+      it->gone = true;
       if (trace_) trace_("tween", done.name);
       if (done.fn) done.fn();
     }
   }
+  sweep();
 }
 
 }  // namespace vm

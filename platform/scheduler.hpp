@@ -68,19 +68,24 @@ class Scheduler {
   void run_due();
   void advance_tweens();
 
-  std::size_t task_count() const { return tasks_.size(); }
-  std::size_t tween_count() const { return tweens_.size(); }
+  std::size_t task_count() const;
+  std::size_t tween_count() const;
   void set_trace(std::function<void(std::string_view kind, std::string_view name)> t) {
     trace_ = std::move(t);
   }
 
  private:
+  // Both lists are kept in id order (ids only grow and new work is appended),
+  // so work is found by binary search. Work that ends during a phase is only
+  // marked `gone` and swept out once the phase is over, so a phase costs
+  // time in proportion to the work it runs.
   struct Task {
     TaskId id;
     std::int64_t due_us;
     std::int64_t period_us;  // 0 for a one-shot delay
     std::uint64_t seq;       // start order, for ties
     Named<void()> cb;
+    bool gone = false;
   };
   struct Tween {
     TaskId id;
@@ -89,9 +94,13 @@ class Scheduler {
     std::int64_t start_us, duration_us;
     Ease ease;
     Named<void()> done;
+    bool gone = false;
   };
   TaskId add_task(int ms, std::int64_t period_us, std::string name, std::function<void()> fn,
                   Owner owner);
+  Task* find_task(TaskId id);
+  Tween* find_tween(TaskId id);
+  void sweep();
 
   const VirtualClock& clock_;
   std::vector<Task> tasks_;

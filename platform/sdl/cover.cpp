@@ -41,17 +41,35 @@ void triangle_runs(const Point (&p)[3], const PixelRect& clip, std::vector<Run>&
   }
 }
 
-// Sorts the runs and joins those that touch or overlap within a row.
+// Sorts the runs and joins those that touch or overlap within a row. Runs
+// are first put in row order by counting (rows are few and known), then
+// each row is sorted on its own: far cheaper than sorting them all at once.
 void merge_runs(std::vector<Run>& runs) {
-  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
-  std::size_t kept = 0;
+  if (runs.empty()) return;
+  int y_min = runs.front().y, y_max = y_min;
   for (const Run& r : runs) {
-    if (kept > 0 && runs[kept - 1].y == r.y && r.x0 <= runs[kept - 1].x1)
-      runs[kept - 1].x1 = std::max(runs[kept - 1].x1, r.x1);
-    else
-      runs[kept++] = r;
+    y_min = std::min(y_min, r.y);
+    y_max = std::max(y_max, r.y);
   }
-  runs.resize(kept);
+  std::vector<std::size_t> start(static_cast<std::size_t>(y_max - y_min) + 2, 0);
+  for (const Run& r : runs) ++start[static_cast<std::size_t>(r.y - y_min) + 1];
+  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<Run> sorted(runs.size());
+  std::vector<std::size_t> next(start.begin(), start.end() - 1);
+  for (const Run& r : runs) sorted[next[static_cast<std::size_t>(r.y - y_min)]++] = r;
+  for (std::size_t row = 0; row + 1 < start.size(); ++row)
+    std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[row]),
+              sorted.begin() + static_cast<std::ptrdiff_t>(start[row + 1]),
+              [](const Run& a, const Run& b) { return a.x0 < b.x0; });
+  std::size_t kept = 0;
+  for (const Run& r : sorted) {
+    if (kept > 0 && sorted[kept - 1].y == r.y && r.x0 <= sorted[kept - 1].x1)
+      sorted[kept - 1].x1 = std::max(sorted[kept - 1].x1, r.x1);
+    else
+      sorted[kept++] = r;
+  }
+  sorted.resize(kept);
+  runs = std::move(sorted);
 }
 
 // Each run extends the rectangle that ends just above it with the same
@@ -98,7 +116,7 @@ std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_
   std::vector<PixelRect> out;
   out.reserve(rects.size());
   for (const PixelRect& r : rects) {
-    if (r.w <= kFillStrip || (r.x == 0 && r.w == row_width)) {
+    if (r.w <= kFillStrip || r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
       out.push_back(r);
       continue;
     }

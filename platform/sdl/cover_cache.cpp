@@ -22,15 +22,21 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
   return static_cast<std::size_t>(h);
 }
 
-const std::vector<PixelRect>& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
+const Cover& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   const Key key{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip};
   auto [it, fresh] = entries_.try_emplace(key);
   if (fresh) {
-    it->second.rects = fill_strips(cover_rects(mesh, t, clip), clip.w);
+    const std::vector<PixelRect> whole = cover_rects(mesh, t, clip);
+    Cover& c = it->second.cover;
+    for (const PixelRect& r : whole) {
+      c.bounds = unite(c.bounds, r);
+      if (area(r) > area(c.largest)) c.largest = r;
+    }
+    c.rects = fill_strips(whole, clip.w);
     ++built_;
   }
   it->second.used = true;
-  return it->second.rects;
+  return it->second.cover;
 }
 
 void CoverCache::end_frame() {

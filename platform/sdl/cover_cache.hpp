@@ -2,7 +2,10 @@
 // Covered-pixel rectangles (cover.hpp) kept from frame to frame: a shape
 // whose mesh, transform and output are the same as last frame reuses its
 // rectangles; any change (a move, a new frame of its clip showing other
-// shapes, a resize) works them out anew. Entries not used in a frame are
+// shapes, a resize) works them out anew. (Moving the rectangles of a shape
+// moved by whole pixels would be cheaper, but the outline's float rounding
+// depends on where it lies: now and then an edge pixel would differ from
+// the picture worked out in place.) Entries not used in a frame are
 // dropped after it, so moving shapes do not pile up.
 
 #include <cstdint>
@@ -13,9 +16,15 @@
 
 namespace vm::sdl {
 
+struct Cover {
+  std::vector<PixelRect> rects;  // cut for filling (fill_strips)
+  PixelRect bounds;              // of all of them
+  PixelRect largest;             // the largest rectangle of the covered pixels
+};
+
 class CoverCache {
  public:
-  const std::vector<PixelRect>& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+  const Cover& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
   // Forgets what this frame did not use.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
@@ -32,7 +41,7 @@ class CoverCache {
     std::size_t operator()(const Key& k) const;
   };
   struct Entry {
-    std::vector<PixelRect> rects;
+    Cover cover;
     bool used = false;
   };
   std::unordered_map<Key, Entry, KeyHash> entries_;

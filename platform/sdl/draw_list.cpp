@@ -7,11 +7,46 @@
 namespace vm::sdl {
 namespace {
 
-bool same_color(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 Uint8 scaled_alpha(Uint8 a, float scale) { return static_cast<Uint8>(std::lround(static_cast<float>(a) * scale)); }
 
+// Pixels a triangle or quad with these corners may touch: SDL snaps corners
+// and rasterises by pixel centres; one pixel more on each side is safe.
+PixelRect touched_pixels(float min_x, float min_y, float max_x, float max_y) {
+  if (!(min_x <= max_x && min_y <= max_y)) return {};
+  const float lim = 1e8f;
+  const int x0 = static_cast<int>(std::floor(std::clamp(min_x, -lim, lim))) - 1;
+  const int y0 = static_cast<int>(std::floor(std::clamp(min_y, -lim, lim))) - 1;
+  const int x1 = static_cast<int>(std::ceil(std::clamp(max_x, -lim, lim))) + 1;
+  const int y1 = static_cast<int>(std::ceil(std::clamp(max_y, -lim, lim))) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect moved(PixelRect r, int dx, int dy) {
+  if (is_empty(r)) return r;
+  r.x += dx;
+  r.y += dy;
+  return r;
+}
+
+// Pieces that can go to SDL in one call.
+bool same_call(const DrawList::Piece& a, const DrawList::Piece& b) {
+  if (a.rects != b.rects || a.opaque != b.opaque) return false;
+  if (a.rects) return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+  return a.texture == b.texture;
+}
+
 }  // namespace
+
+std::uint64_t key_mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t key_of_float(float f) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 
 SDL_Color to_sdl(art::Color c, float alpha) {
   const float a = std::clamp(static_cast<float>(c.a) * alpha, 0.0f, 255.0f);
@@ -21,145 +56,202 @@ SDL_Color to_sdl(art::Color c, float alpha) {
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
-  rects_.clear();
-  batches_.clear();
+  pieces_.clear();
 }
 
-DrawList::Batch& DrawList::batch_for(SDL_Texture* texture) {
-  if (batches_.empty() || batches_.back().rects || batches_.back().texture != texture) {
-    Batch b;
-    b.texture = texture;
-    b.first_vertex = static_cast<int>(vertices_.size());
-    b.first_index = static_cast<int>(indices_.size());
-    batches_.push_back(b);
-  }
-  return batches_.back();
-}
-
-DrawList::Batch& DrawList::rect_batch_for(SDL_Color color) {
-  if (batches_.empty() || !batches_.back().rects || !same_color(batches_.back().color, color)) {
-    Batch b;
-    b.rects = true;
-    b.color = color;
-    b.first_rect = static_cast<int>(rects_.size());
-    batches_.push_back(b);
-  }
-  return batches_.back();
-}
-
-void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color) {
+void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std::uint64_t key, PixelRect cover) {
   if (mesh.empty() || color.a == 0) return;
-  Batch& b = batch_for(nullptr);
-  const int base = b.vertex_count;
-  for (Point p : mesh.points) {
-    const Point q = t.apply(p);
+  Piece p;
+  p.opaque = color.a == 255;
+  p.color = color;
+  p.first = static_cast<int>(vertices_.size());
+  p.count = static_cast<int>(mesh.points.size());
+  p.first_index = static_cast<int>(indices_.size());
+  p.index_count = static_cast<int>(mesh.indices.size());
+  BoundsBuilder bb;
+  for (Point pt : mesh.points) {
+    const Point q = t.apply(pt);
+    bb.add(q);
     vertices_.push_back(SDL_Vertex{SDL_FPoint{q.x, q.y}, color, SDL_FPoint{0, 0}});
   }
-  for (int i : mesh.indices) indices_.push_back(base + i);
-  b.vertex_count += static_cast<int>(mesh.points.size());
-  b.index_count += static_cast<int>(mesh.indices.size());
+  indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  p.bounds = touched_pixels(bb.min_x, bb.min_y, bb.max_x, bb.max_y);
+  p.cover = p.opaque ? cover : PixelRect{};
+  p.key = key;
+  pieces_.push_back(p);
 }
 
-void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color) {
+void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
+                         PixelRect cover) {
   if (rects.empty() || color.a == 0) return;
-  Batch& b = rect_batch_for(color);
-  for (const PixelRect& r : rects) rects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
-  b.rect_count += static_cast<int>(rects.size());
+  Piece p;
+  p.rects = true;
+  p.opaque = color.a == 255;
+  p.color = color;
+  p.rect_list = &rects;
+  p.count = static_cast<int>(rects.size());
+  p.bounds = bounds;
+  p.cover = p.opaque ? cover : PixelRect{};
+  p.key = key;
+  pieces_.push_back(p);
 }
 
-void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color) {
+void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key) {
   if (!texture || color.a == 0) return;
   static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  Batch& b = batch_for(texture);
-  const int base = b.vertex_count;
-  for (int i = 0; i < 4; ++i)
+  Piece p;
+  p.texture = texture;
+  p.color = color;
+  p.first = static_cast<int>(vertices_.size());
+  p.count = 4;
+  p.first_index = static_cast<int>(indices_.size());
+  p.index_count = 6;
+  BoundsBuilder bb;
+  for (int i = 0; i < 4; ++i) {
+    bb.add(corners[i]);
     vertices_.push_back(SDL_Vertex{SDL_FPoint{corners[i].x, corners[i].y}, color, uv[i]});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-  b.vertex_count += 4;
-  b.index_count += 6;
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+  p.bounds = touched_pixels(bb.min_x, bb.min_y, bb.max_x, bb.max_y);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+                       corners[3].x == corners[0].x;
+  const bool on_pixels = std::floor(corners[0].x) == corners[0].x && std::floor(corners[0].y) == corners[0].y;
+  const bool one_to_one = corners[1].x - corners[0].x == static_cast<float>(tw) &&
+                          corners[3].y - corners[0].y == static_cast<float>(th);
+  p.whole = !(upright && on_pixels && one_to_one);
+  p.key = key_mix(key, static_cast<std::uint64_t>(color.r) << 24 | static_cast<std::uint64_t>(color.g) << 16 |
+                           static_cast<std::uint64_t>(color.b) << 8 | color.a);
+  for (const Point& c : corners) p.key = key_mix(key_mix(p.key, key_of_float(c.x)), key_of_float(c.y));
+  pieces_.push_back(p);
 }
 
 void DrawList::append(const DrawList& other, float alpha_scale, float dx, float dy) {
   const float scale = std::clamp(alpha_scale, 0.0f, 1.0f);
   const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
-  for (const Batch& ob : other.batches_) {
-    if (ob.rects) {
-      SDL_Color c = ob.color;
-      c.a = scaled_alpha(c.a, scale);
-      if (c.a == 0) continue;
-      Batch& b = rect_batch_for(c);
-      for (int i = 0; i < ob.rect_count; ++i) {
-        SDL_Rect r = other.rects_[static_cast<std::size_t>(ob.first_rect + i)];
-        rects_.push_back(SDL_Rect{r.x + ix, r.y + iy, r.w, r.h});
+  for (const Piece& op : other.pieces_) {
+    Piece p = op;
+    p.color.a = scaled_alpha(op.color.a, scale);
+    if (op.rects) {
+      if (p.color.a == 0) continue;
+      p.dx = op.dx + ix;
+      p.dy = op.dy + iy;
+      p.bounds = moved(op.bounds, ix, iy);
+      p.cover = moved(op.cover, ix, iy);
+    } else {
+      p.first = static_cast<int>(vertices_.size());
+      p.first_index = static_cast<int>(indices_.size());
+      for (int i = 0; i < op.count; ++i) {
+        SDL_Vertex v = other.vertices_[static_cast<std::size_t>(op.first + i)];
+        v.position.x += dx;
+        v.position.y += dy;
+        v.color.a = scaled_alpha(v.color.a, scale);
+        vertices_.push_back(v);
       }
-      b.rect_count += ob.rect_count;
-      continue;
+      indices_.insert(indices_.end(), other.indices_.begin() + op.first_index,
+                      other.indices_.begin() + op.first_index + op.index_count);
+      // Sub-pixel moves may touch one pixel further.
+      p.bounds = (dx == static_cast<float>(ix) && dy == static_cast<float>(iy))
+                     ? moved(op.bounds, ix, iy)
+                     : unite(moved(op.bounds, ix, iy), moved(op.bounds, ix + (dx > static_cast<float>(ix) ? 1 : -1),
+                                                             iy + (dy > static_cast<float>(iy) ? 1 : -1)));
+      p.cover = {};
     }
-    Batch& b = batch_for(ob.texture);
-    const int base = b.vertex_count;
-    for (int i = 0; i < ob.vertex_count; ++i) {
-      SDL_Vertex v = other.vertices_[static_cast<std::size_t>(ob.first_vertex + i)];
-      v.position.x += dx;
-      v.position.y += dy;
-      v.color.a = scaled_alpha(v.color.a, scale);
-      vertices_.push_back(v);
-    }
-    for (int i = 0; i < ob.index_count; ++i)
-      indices_.push_back(base + other.indices_[static_cast<std::size_t>(ob.first_index + i)]);
-    b.vertex_count += ob.vertex_count;
-    b.index_count += ob.index_count;
+    p.opaque = op.opaque && p.color.a == 255;
+    if (!p.opaque) p.cover = {};
+    p.key = key_mix(key_mix(key_mix(op.key, p.color.a), static_cast<std::uint64_t>(ix)), static_cast<std::uint64_t>(iy));
+    if (!op.rects) p.key = key_mix(key_mix(p.key, key_of_float(dx)), key_of_float(dy));
+    pieces_.push_back(p);
   }
 }
 
-int DrawList::submit_triangles(SDL_Renderer* r, const Batch& b, float dx, float dy) const {
-  const SDL_Vertex* v = vertices_.data() + b.first_vertex;
-  std::vector<SDL_Vertex> moved;
+int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
+                         const PixelRect* region) const {
+  const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
+  if (head.rects) {
+    const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    run_rects_.clear();
+    for (int i : run) {
+      const Piece& p = pieces_[static_cast<std::size_t>(i)];
+      const bool inside = !region || contains(*region, p.bounds);
+      for (const PixelRect& pr : *p.rect_list) {
+        SDL_Rect q{pr.x + p.dx + ix, pr.y + p.dy + iy, pr.w, pr.h};
+        if (!inside) {
+          const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
+          if (is_empty(c)) continue;
+          q = SDL_Rect{c.x, c.y, c.w, c.h};
+        }
+        run_rects_.push_back(q);
+      }
+    }
+    if (run_rects_.empty()) return 0;
+    SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
+    return SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+  }
+  const Piece& tail = pieces_[static_cast<std::size_t>(run.back())];
+  const int base = head.first, span = tail.first + tail.count - head.first;
+  const SDL_Vertex* v = vertices_.data() + base;
   if (dx != 0 || dy != 0) {
-    moved.assign(v, v + b.vertex_count);
-    for (auto& m : moved) {
+    moved_.assign(v, v + span);
+    for (auto& m : moved_) {
       m.position.x += dx;
       m.position.y += dy;
     }
-    v = moved.data();
+    v = moved_.data();
   }
-  if (!b.texture) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  return SDL_RenderGeometry(r, b.texture, v, b.vertex_count, indices_.data() + b.first_index, b.index_count) != 0;
-}
-
-int DrawList::submit_rects(SDL_Renderer* r, const Batch& b, float dx, float dy) const {
-  const SDL_Rect* rects = rects_.data() + b.first_rect;
-  std::vector<SDL_Rect> moved;
-  if (dx != 0 || dy != 0) {
-    const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
-    moved.assign(rects, rects + b.rect_count);
-    for (auto& m : moved) {
-      m.x += ix;
-      m.y += iy;
-    }
-    rects = moved.data();
+  run_indices_.clear();
+  for (int i : run) {
+    const Piece& p = pieces_[static_cast<std::size_t>(i)];
+    for (int k = 0; k < p.index_count; ++k)
+      run_indices_.push_back(p.first - base + indices_[static_cast<std::size_t>(p.first_index + k)]);
   }
-  SDL_SetRenderDrawBlendMode(r, b.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, b.color.r, b.color.g, b.color.b, b.color.a);
-  return SDL_RenderFillRects(r, rects, b.rect_count) != 0;
+  if (!head.texture) SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return SDL_RenderGeometry(r, head.texture, v, span, run_indices_.data(), static_cast<int>(run_indices_.size())) != 0;
 }
 
 int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
   int failures = 0;
-  for (const Batch& b : batches_) failures += b.rects ? submit_rects(r, b, dx, dy) : submit_triangles(r, b, dx, dy);
+  std::vector<int> run;
+  for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
+    if (!run.empty() && !same_call(pieces_[static_cast<std::size_t>(run.back())], pieces_[static_cast<std::size_t>(i)])) {
+      failures += submit_run(r, run, dx, dy);
+      run.clear();
+    }
+    run.push_back(i);
+  }
+  if (!run.empty()) failures += submit_run(r, run, dx, dy);
   return failures;
 }
 
-bool DrawList::starts_covering(int w, int h) const {
-  if (batches_.empty() || !batches_.front().rects || batches_.front().color.a != 255) return false;
-  const SDL_Rect& r = rects_.front();
-  return r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h;
+int DrawList::submit(SDL_Renderer* r, const std::vector<int>& pieces, const PixelRect& region,
+                     std::size_t* calls) const {
+  int failures = 0;
+  std::vector<int> run;
+  auto flush = [&] {
+    failures += submit_run(r, run, 0, 0, &region);
+    if (calls) ++*calls;
+    run.clear();
+  };
+  for (int i : pieces) {
+    if (!run.empty() && !same_call(pieces_[static_cast<std::size_t>(run.back())], pieces_[static_cast<std::size_t>(i)]))
+      flush();
+    run.push_back(i);
+  }
+  if (!run.empty()) flush();
+  return failures;
 }
 
 Rect DrawList::bounds() const {
   BoundsBuilder bb;
   for (const auto& v : vertices_) bb.add(Point{v.position.x, v.position.y});
-  for (const auto& r : rects_)
-    bb.add(Rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+  for (const Piece& p : pieces_) {
+    if (!p.rect_list) continue;
+    for (const PixelRect& r : *p.rect_list)
+      bb.add(Rect{static_cast<float>(r.x + p.dx), static_cast<float>(r.y + p.dy), static_cast<float>(r.w),
+                  static_cast<float>(r.h)});
+  }
   return bb.rect();
 }
 
@@ -169,26 +261,37 @@ std::uint64_t DrawList::fingerprint(float ox, float oy) const {
     const auto* p = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   };
-  for (const Batch& b : batches_) {
-    mix(&b.texture, sizeof b.texture);
-    mix(&b.vertex_count, sizeof b.vertex_count);
-    mix(&b.rect_count, sizeof b.rect_count);
-    mix(&b.color.a, 1);
-    for (int i = 0; i < b.vertex_count; ++i) {
-      const SDL_Vertex& v = vertices_[static_cast<std::size_t>(b.first_vertex + i)];
+  for (const Piece& p : pieces_) {
+    mix(&p.texture, sizeof p.texture);
+    mix(&p.rects, sizeof p.rects);
+    mix(&p.count, sizeof p.count);
+    mix(&p.color.a, 1);
+    if (p.rects) {
+      for (const PixelRect& r : *p.rect_list) {
+        const float rel[4] = {static_cast<float>(r.x + p.dx) - ox, static_cast<float>(r.y + p.dy) - oy,
+                              static_cast<float>(r.w), static_cast<float>(r.h)};
+        mix(rel, sizeof rel);
+      }
+      continue;
+    }
+    for (int i = 0; i < p.count; ++i) {
+      const SDL_Vertex& v = vertices_[static_cast<std::size_t>(p.first + i)];
       const float rel[2] = {v.position.x - ox, v.position.y - oy};
       mix(rel, sizeof rel);
       mix(&v.color.a, 1);
     }
-    mix(indices_.data() + b.first_index, sizeof(int) * static_cast<std::size_t>(b.index_count));
-    for (int i = 0; i < b.rect_count; ++i) {
-      const SDL_Rect& r = rects_[static_cast<std::size_t>(b.first_rect + i)];
-      const float rel[4] = {static_cast<float>(r.x) - ox, static_cast<float>(r.y) - oy, static_cast<float>(r.w),
-                            static_cast<float>(r.h)};
-      mix(rel, sizeof rel);
-    }
+    mix(indices_.data() + p.first_index, sizeof(int) * static_cast<std::size_t>(p.index_count));
   }
   return h;
+}
+
+std::size_t DrawList::triangle_count() const { return indices_.size() / 3; }
+
+std::size_t DrawList::rect_count() const {
+  std::size_t n = 0;
+  for (const Piece& p : pieces_)
+    if (p.rects) n += static_cast<std::size_t>(p.count);
+  return n;
 }
 
 }  // namespace vm::sdl

@@ -1,8 +1,16 @@
 #pragma once
-// A frame's triangles and filled rectangles in output pixels, grouped into as
-// few SDL calls as the textures allow: consecutive untextured shapes share one
-// SDL_RenderGeometry call, consecutive rectangles of one colour one
-// SDL_RenderFillRects call.
+// A frame's drawing in output pixels, as a list of pieces bottom to top: a
+// shape's fill or outline (triangles, or on SDL's software renderer filled
+// rectangles), a text, an image, a glow. Each piece knows the pixels it may
+// touch, the pixels it certainly paints opaquely and a key naming what it
+// draws, so that two frames can be compared piece by piece (damage.hpp) and a
+// part of the output redrawn alone.
+//
+// Submitting groups consecutive pieces into as few SDL calls as the textures
+// allow: untextured triangles of one kind (opaque or blended) share one
+// SDL_RenderGeometry call, rectangles of one colour one SDL_RenderFillRects
+// call. Opaque pieces are drawn without blending, which costs less on every
+// backend and gives the same pixels.
 
 #include <SDL.h>
 
@@ -18,58 +26,79 @@ namespace vm::sdl {
 
 class DrawList {
  public:
-  void clear();
-  bool empty() const { return batches_.empty(); }
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    bool rects = false;   // filled rectangles in `color` rather than triangles
+    bool opaque = false;  // drawn without blending
+    SDL_Color color{};
+    int first = 0, count = 0;  // vertices
+    // Rectangles: not copied; moved by (dx, dy) when drawn.
+    const std::vector<PixelRect>* rect_list = nullptr;
+    int dx = 0, dy = 0;
+    int first_index = 0, index_count = 0;
+    PixelRect bounds;  // every pixel it may touch
+    PixelRect cover;   // pixels it paints opaquely for certain (may be empty)
+    std::uint64_t key = 0;
+    // A stretched picture: SDL's software renderer may place its pixels
+    // differently when it is drawn in part, so it is repainted whole or not.
+    bool whole = false;
+  };
 
-  // The mesh's points mapped through `t`, in one colour.
-  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color);
-  // Whole-pixel rectangles in one colour; opaque ones are filled without
-  // blending, which SDL's software renderer does at memory speed.
-  void add_rects(const std::vector<PixelRect>& rects, SDL_Color color);
+  void clear();
+  bool empty() const { return pieces_.empty(); }
+
+  // The mesh's points mapped through `t`, in one colour. `cover` is what it
+  // certainly paints when opaque; `key` names mesh, transform and colour.
+  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std::uint64_t key, PixelRect cover = {});
+  // Whole-pixel rectangles in one colour, with their bounds and, when opaque,
+  // a rectangle they fill for certain. They are not copied: `rects` must stay
+  // as it is while the list is used.
+  void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
+                 PixelRect cover = {});
   // A textured quad; corners in pixels, clockwise from the top left, showing
-  // the whole texture modulated by `color`.
-  void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color);
+  // the whole texture modulated by `color`. `key` names the texture's picture.
+  void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);
   // Everything in `other`, with its alpha scaled and moved by (dx, dy).
   void append(const DrawList& other, float alpha_scale, float dx = 0, float dy = 0);
 
-  // Draws every batch on the renderer's current target. Returns the number of
-  // failed calls (0 when all went well).
+  // Draws every piece on the renderer's current target. Returns the number
+  // of failed calls (0 when all went well).
   int submit(SDL_Renderer* r, float dx = 0, float dy = 0) const;
+  // Draws the pieces whose indices are listed (bottom to top), as they are,
+  // within `region` (the renderer's clip rectangle is expected to be set to
+  // it; rectangles outside it are not even handed over); adds the number of
+  // SDL calls made to *calls.
+  int submit(SDL_Renderer* r, const std::vector<int>& pieces, const PixelRect& region,
+             std::size_t* calls = nullptr) const;
 
-  // Whether the first thing drawn paints every pixel of a w x h output
-  // opaquely, so clearing the output first would be wasted.
-  bool starts_covering(int w, int h) const;
+  const std::vector<Piece>& pieces() const { return pieces_; }
   // Pixel rectangle covering every vertex; empty when there is none.
   Rect bounds() const;
   // Fingerprint of the geometry relative to (ox, oy), so a cached rendering of
   // the same picture can be reused after a move by whole pixels.
   std::uint64_t fingerprint(float ox, float oy) const;
 
-  std::size_t batch_count() const { return batches_.size(); }
-  std::size_t triangle_count() const { return indices_.size() / 3; }
-  std::size_t rect_count() const { return rects_.size(); }
+  std::size_t triangle_count() const;
+  std::size_t rect_count() const;
 
  private:
-  struct Batch {
-    SDL_Texture* texture = nullptr;
-    bool rects = false;  // filled rectangles in `color` rather than triangles
-    SDL_Color color{};
-    int first_vertex = 0, vertex_count = 0;
-    int first_index = 0, index_count = 0;
-    int first_rect = 0, rect_count = 0;
-  };
-  Batch& batch_for(SDL_Texture* texture);
-  Batch& rect_batch_for(SDL_Color color);
-  int submit_triangles(SDL_Renderer* r, const Batch& b, float dx, float dy) const;
-  int submit_rects(SDL_Renderer* r, const Batch& b, float dx, float dy) const;
+  int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
+                 const PixelRect* region = nullptr) const;
 
   std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;  // relative to their batch's first vertex
-  std::vector<SDL_Rect> rects_;
-  std::vector<Batch> batches_;
+  std::vector<int> indices_;  // relative to their piece's first vertex
+  std::vector<Piece> pieces_;
+  // Scratch for submitting.
+  mutable std::vector<SDL_Vertex> moved_;
+  mutable std::vector<int> run_indices_;
+  mutable std::vector<SDL_Rect> run_rects_;
 };
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
 SDL_Color to_sdl(art::Color c, float alpha);
+
+// Hash helpers for piece keys.
+std::uint64_t key_mix(std::uint64_t h, std::uint64_t v);
+std::uint64_t key_of_float(float f);
 
 }  // namespace vm::sdl

@@ -115,9 +115,11 @@ void GlowPainter::paint(const void* key, const DrawList& content, const GlowPara
   const float x1 = x0 + static_cast<float>(reg.w), y1 = y0 + static_cast<float>(reg.h);
   const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   const SDL_Color tint = to_sdl(art::Color{255, 255, 255, 255}, alpha);
-  if (!g.inner) out.add_quad(e.texture.get(), corners, tint);
+  // The texture's picture follows from the fingerprint alone.
+  const std::uint64_t picture = key_mix(0x676c6f77ull, e.fingerprint);
+  if (!g.inner) out.add_quad(e.texture.get(), corners, tint, picture);
   out.append(content, alpha);
-  if (g.inner) out.add_quad(e.texture.get(), corners, tint);
+  if (g.inner) out.add_quad(e.texture.get(), corners, tint, picture);
 }
 
 void GlowPainter::end_frame() {

@@ -19,6 +19,7 @@ const ImageInfo* ImageCache::get(const std::string& path) {
       SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
       e.info.texture = e.texture.get();
+      e.info.serial = next_serial_++;
       SDL_QueryTexture(e.info.texture, nullptr, nullptr, &e.info.w, &e.info.h);
     } else {
       warnings_.once("image:" + file, "image " + file + ": cannot be loaded: " + IMG_GetError());

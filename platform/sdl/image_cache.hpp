@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +18,7 @@ namespace vm::sdl {
 struct ImageInfo {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  std::uint64_t serial = 0;  // names this picture; never reused by another
 };
 
 class ImageCache {
@@ -33,6 +36,7 @@ class ImageCache {
   std::string folder_;
   Warnings& warnings_;
   std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t next_serial_ = 1;
 };
 
 }  // namespace vm::sdl

@@ -29,11 +29,18 @@ bool open_audio(std::string* error) {
 }  // namespace
 
 MixerSound::MixerSound(const art::Pack& pack, LogFn log)
-    : log_(std::move(log)), folder_(pack.folder), files_(pack.sounds) {
+    : log_(std::move(log)), folder_(pack.folder), files_(pack.sounds) {}
+
+bool MixerSound::ensure_open() {
+  if (tried_) return open_;
+  tried_ = true;
   std::string error;
   open_ = open_audio(&error);
   if (!open_) log_line(log_, "no audio device (" + error + "); the game runs without sound");
+  return open_;
 }
+
+bool MixerSound::silent() { return !ensure_open(); }
 
 MixerSound::~MixerSound() {
   if (!open_) return;
@@ -61,7 +68,7 @@ Mix_Chunk* MixerSound::chunk(const std::string& name) {
 }
 
 void MixerSound::play(const std::string& registered_name) {
-  if (!open_) return;
+  if (!ensure_open()) return;
   if (Mix_Chunk* c = chunk(registered_name)) Mix_PlayChannel(-1, c, 0);
 }
 

@@ -1,13 +1,16 @@
 #include "platform/sdl/renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/damage.hpp"
 #include "platform/sdl/cover_cache.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/glow_painter.hpp"
 #include "platform/sdl/image_cache.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/tessellate.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/warnings.hpp"
@@ -40,6 +43,48 @@ void local_quad(const Affine& t, float x, float y, float w, float h, Point (&out
   out[3] = t.apply(Point{x, y + h});
 }
 
+std::uint64_t key_of(const void* p, const Affine& t, SDL_Color c) {
+  std::uint64_t h = key_mix(0x6d657368ull, reinterpret_cast<std::uintptr_t>(p));
+  for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty}) h = key_mix(h, key_of_float(f));
+  return key_mix(h, static_cast<std::uint64_t>(c.r) << 24 | static_cast<std::uint64_t>(c.g) << 16 |
+                        static_cast<std::uint64_t>(c.b) << 8 | c.a);
+}
+
+// Whole output pixels a filled shape paints for certain when drawn as
+// triangles: a pixel lying wholly inside has its centre inside. Only for
+// upright transforms; curves are cut inside the true outline, so their
+// inner rectangle keeps a pixel more away from it.
+PixelRect inner_pixels(const art::Shape& s, const Affine& t) {
+  if (t.b != 0 || t.c != 0) return {};
+  Rect box;
+  float inset = 0.01f;
+  switch (s.kind) {
+    case art::ShapeKind::Rect:
+      box = Rect{s.x, s.y, s.w, s.h};
+      break;
+    case art::ShapeKind::RoundRect: {
+      const float r = std::max(0.0f, std::min({s.radius, s.w / 2, s.h / 2}));
+      const Rect wide{s.x, s.y + r, s.w, s.h - 2 * r}, tall{s.x + r, s.y, s.w - 2 * r, s.h};
+      box = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+      break;
+    }
+    case art::ShapeKind::Ellipse: {
+      const float k = 0.5f - 0.5f / std::sqrt(2.0f);
+      box = Rect{s.x + s.w * k, s.y + s.h * k, s.w * (1 - 2 * k), s.h * (1 - 2 * k)};
+      inset = 1.01f;
+      break;
+    }
+    default:
+      return {};
+  }
+  if (box.empty()) return {};
+  const Rect px = t.apply(box);
+  const int x0 = static_cast<int>(std::ceil(px.x + inset)), y0 = static_cast<int>(std::ceil(px.y + inset));
+  const int x1 = static_cast<int>(std::floor(px.right() - inset)), y1 = static_cast<int>(std::floor(px.bottom() - inset));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -68,12 +113,29 @@ struct Renderer::Impl {
   int glow_depth = 0;
   RenderStats stats;
   art::Color background{0, 0, 0, 255};
-  // This frame's output.
+  // This frame's output: the caller's target, and where the picture is kept.
+  SDL_Texture* caller_target = nullptr;
   SDL_Texture* target = nullptr;
   Rect output;
   float px_x = 1, px_y = 1;
 
+  // What the retained picture shows.
+  bool incremental = true;
+  bool lost = true;  // the output does not show the retained picture
+  DamageTracker damage;
+  std::vector<FramePiece> pieces;
+  std::vector<std::pair<const Clip*, std::uint64_t>> shown_layers, layers_now;
+  SDL_Texture* shown_target = nullptr;
+  int shown_w = -1, shown_h = -1;
+  // An accelerated renderer drawing to the window keeps its picture here.
+  TexturePtr stage_texture;
+  int stage_w = 0, stage_h = 0;
+
   void begin_frame();
+  bool keeps_own_picture() const { return !software && caller_target == nullptr; }
+  bool ensure_stage_texture(int w, int h);
+  void repaint(const std::vector<PixelRect>& rects);
+  void copy_to_window();
   void emit_clip(const Clip& clip, const Affine& parent, float parent_alpha, DrawList& out, bool honour_glow);
   void emit_children(const Clip& clip, const Affine& t, float alpha, DrawList& out);
   void emit_glowing(const Clip& clip, const Affine& t, float alpha, DrawList& out);
@@ -81,15 +143,16 @@ struct Renderer::Impl {
   void emit_text(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   void emit_image(const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   const ShapeMesh& mesh_for(const art::Shape& s, float scale);
-  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out);
+  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner = {});
   void end_frame();
 };
 
 void Renderer::Impl::begin_frame() {
-  target = SDL_GetRenderTarget(renderer);
+  caller_target = SDL_GetRenderTarget(renderer);
+  target = caller_target;
   int w = 0, h = 0;
-  if (target)
-    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  if (caller_target)
+    SDL_QueryTexture(caller_target, nullptr, nullptr, &w, &h);
   else
     SDL_GetRendererOutputSize(renderer, &w, &h);
   output = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -98,8 +161,22 @@ void Renderer::Impl::begin_frame() {
   px_x = static_cast<float>(w) / sw;
   px_y = static_cast<float>(h) / sh;
   cover_clip = PixelRect{0, 0, w, h};
-  frame.clear();
-  stats = RenderStats{};
+  if (keeps_own_picture() && ensure_stage_texture(w, h)) target = stage_texture.get();
+}
+
+bool Renderer::Impl::ensure_stage_texture(int w, int h) {
+  if (stage_texture && stage_w == w && stage_h == h) return true;
+  stage_texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  stage_w = stage_texture ? w : 0;
+  stage_h = stage_texture ? h : 0;
+  if (!stage_texture) {
+    // Without one, every frame is drawn whole straight into the window.
+    warnings.once("stage-texture", std::string("every frame is drawn whole: no stage texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(stage_texture.get(), SDL_BLENDMODE_NONE);
+  shown_w = -1;  // a new texture holds no picture yet
+  return true;
 }
 
 const ShapeMesh& Renderer::Impl::mesh_for(const art::Shape& s, float scale) {
@@ -109,19 +186,23 @@ const ShapeMesh& Renderer::Impl::mesh_for(const art::Shape& s, float scale) {
   return it->second;
 }
 
-void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out) {
+void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner) {
   if (mesh.empty() || color.a == 0) return;
-  if (software)
-    out.add_rects(covers.get(mesh, t, cover_clip), color);
-  else
-    out.add_mesh(mesh, t, color);
+  std::uint64_t key = key_of(&mesh, t, color);
+  if (software) {
+    key = key_mix(key_mix(key, static_cast<std::uint64_t>(cover_clip.x) << 32 | static_cast<std::uint32_t>(cover_clip.y)),
+                  static_cast<std::uint64_t>(cover_clip.w) << 32 | static_cast<std::uint32_t>(cover_clip.h));
+    const Cover& c = covers.get(mesh, t, cover_clip);
+    out.add_rects(c.rects, color, key, c.bounds, c.largest);
+  } else {
+    out.add_mesh(mesh, t, color, key, inner);
+  }
 }
 
 void Renderer::Impl::end_frame() {
   text.end_frame();
   glow.end_frame();
   covers.end_frame();
-  stats.batches = frame.batch_count();
   stats.triangles = frame.triangle_count();
   stats.rects = frame.rect_count();
   stats.glows_rebuilt = glow.rebuilt_last_frame();
@@ -145,7 +226,7 @@ void Renderer::Impl::emit_text(const Clip& owner, const art::Shape& s, const Aff
     const float dx = std::round(q[0].x) - q[0].x, dy = std::round(q[0].y) - q[0].y;
     for (Point& p : q) p = {p.x + dx, p.y + dy};
   }
-  out.add_quad(img->texture, q, to_sdl(s.text_color, alpha));
+  out.add_quad(img->texture, q, to_sdl(s.text_color, alpha), key_mix(0x74657874ull, img->serial));
 }
 
 void Renderer::Impl::emit_image(const art::Shape& s, const Affine& t, float alpha, DrawList& out) {
@@ -157,7 +238,7 @@ void Renderer::Impl::emit_image(const art::Shape& s, const Affine& t, float alph
   const float h = s.h > 0 ? s.h : static_cast<float>(img->h);
   Point q[4];
   local_quad(t, s.x, s.y, w, h, q);
-  out.add_quad(img->texture, q, to_sdl(art::Color{255, 255, 255, 255}, alpha));
+  out.add_quad(img->texture, q, to_sdl(art::Color{255, 255, 255, 255}, alpha), key_mix(0x696d6167ull, img->serial));
 }
 
 void Renderer::Impl::emit_shape(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out) {
@@ -168,7 +249,7 @@ void Renderer::Impl::emit_shape(const Clip& owner, const art::Shape& s, const Af
   }
   const ShapeMesh& m = mesh_for(s, pixel_scale(t));
   const bool line = s.kind == art::ShapeKind::Line;
-  if (s.fill && !line) add_mesh(m.fill, t, to_sdl(*s.fill, alpha), out);
+  if (s.fill && !line) add_mesh(m.fill, t, to_sdl(*s.fill, alpha), out, software ? PixelRect{} : inner_pixels(s, t));
   const std::optional<art::Color> pen = s.stroke ? s.stroke : (line ? s.fill : std::nullopt);
   if (pen) add_mesh(m.stroke, t, to_sdl(*pen, alpha), out);
 }
@@ -217,28 +298,95 @@ Renderer::Renderer(SDL_Renderer* r, const art::Pack& pack, std::string font_path
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const std::vector<const Clip*>& layers) {
+void Renderer::Impl::copy_to_window() {
+  SDL_SetRenderTarget(renderer, caller_target);
+  SDL_RenderCopy(renderer, stage_texture.get(), nullptr, nullptr);
+  ++stats.batches;
+}
+
+void Renderer::Impl::repaint(const std::vector<PixelRect>& rects) {
+  SDL_SetRenderTarget(renderer, target);
+  const PixelRect whole{0, 0, cover_clip.w, cover_clip.h};
+  std::vector<int> todo;
+  for (const PixelRect& r : rects) {
+    bool clear = true;
+    todo = pieces_to_draw(pieces, r, &clear);
+    const SDL_Rect box{r.x, r.y, r.w, r.h};
+    SDL_RenderSetClipRect(renderer, r == whole ? nullptr : &box);
+    if (clear) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+      if (r == whole)
+        SDL_RenderClear(renderer);
+      else
+        SDL_RenderFillRect(renderer, &box);
+      ++stats.batches;
+    }
+    std::size_t calls = 0;
+    if (frame.submit(renderer, todo, r, &calls) != 0)
+      warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
+    stats.batches += calls;
+    stats.drawn += todo.size();
+    stats.repainted += area(r);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+
+bool Renderer::draw(const std::vector<const Clip*>& layers) {
   Impl& m = *impl_;
   m.begin_frame();
-  if (m.output.empty()) return;  // a minimised window may have no pixels at all
+  const int w = m.cover_clip.w, h = m.cover_clip.h;
+  if (m.output.empty()) return false;  // a minimised window may have no pixels at all
+  m.layers_now.clear();
+  for (const Clip* layer : layers)
+    if (layer) m.layers_now.emplace_back(layer, layer->revision());
+  const bool own = m.target != m.caller_target;
+  // The picture kept in the stage texture survives what the window loses.
+  const bool picture_lost = m.lost && !own;
+  const bool same_output = m.target == m.shown_target && w == m.shown_w && h == m.shown_h;
+  const bool everything = !m.incremental || picture_lost || !same_output;
+  const bool window_lost = m.lost && own;
+  m.lost = false;
+  m.stats.changed = false;
+  m.stats.covers_built = 0;
+  m.stats.glows_rebuilt = 0;
+  m.stats.repainted = 0;
+  m.stats.batches = 0;
+  m.stats.drawn = 0;
+  if (!everything && m.layers_now == m.shown_layers) {
+    // No clip changed: the picture stands as it is.
+    if (window_lost) m.copy_to_window();
+    m.stats.changed = window_lost;
+    return window_lost;
+  }
+  m.frame.clear();
+  m.stats.glows = 0;
   const Affine to_pixels = Affine::scale(m.px_x, m.px_y);
   for (const Clip* layer : layers)
     if (layer) m.emit_clip(*layer, to_pixels, 1.0f, m.frame, true);
-  SDL_SetRenderTarget(m.renderer, m.target);
-  // A full-size opaque backdrop already paints every pixel; on the software
-  // renderer a clear is as costly as the whole backdrop.
-  if (!m.frame.starts_covering(m.cover_clip.w, m.cover_clip.h)) {
-    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m.renderer, m.background.r, m.background.g, m.background.b, m.background.a);
-    SDL_RenderClear(m.renderer);
-  }
-  if (m.frame.submit(m.renderer) != 0)
-    m.warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
+  m.pieces.clear();
+  for (const DrawList::Piece& p : m.frame.pieces()) m.pieces.push_back(FramePiece{p.key, p.bounds, p.cover, p.whole});
+  const std::vector<PixelRect> rects = m.damage.update(m.pieces, PixelRect{0, 0, w, h}, everything);
+  if (!rects.empty()) m.repaint(rects);
+  if (own && (!rects.empty() || window_lost)) m.copy_to_window();
+  SDL_SetRenderTarget(m.renderer, m.caller_target);
+  m.shown_layers = m.layers_now;
+  m.shown_target = m.target;
+  m.shown_w = w;
+  m.shown_h = h;
   m.end_frame();
+  m.stats.changed = !rects.empty() || window_lost;
+  return m.stats.changed;
 }
 
+void Renderer::invalidate() { impl_->lost = true; }
+void Renderer::set_incremental(bool on) { impl_->incremental = on; }
 std::vector<std::string> Renderer::take_warnings() { return impl_->warnings.take(); }
 const RenderStats& Renderer::last_stats() const { return impl_->stats; }
-void Renderer::set_background(art::Color c) { impl_->background = c; }
+void Renderer::set_background(art::Color c) {
+  impl_->background = c;
+  impl_->shown_w = -1;  // repaint everything in the new colour
+}
 
 }  // namespace vm::sdl

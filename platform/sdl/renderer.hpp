@@ -6,6 +6,13 @@
 // window stays sharp. Shapes become triangles (cached per shape) sent in as
 // few SDL_RenderGeometry calls as textures allow; text comes from SDL2_ttf at
 // the size it is shown; images from SDL2_image. See docs/rendering.md.
+//
+// The picture is retained: a frame repaints only what changed since the last
+// one (damage.hpp), and a frame in which no clip changed costs next to
+// nothing. SDL's software renderer and target textures keep their pixels, so
+// the picture is kept in place there; a window's picture is lost at every
+// present, so an accelerated renderer drawing to the window keeps it in a
+// stage texture of its own and copies that to the window.
 
 #include <SDL.h>
 
@@ -19,7 +26,10 @@
 namespace vm::sdl {
 
 struct RenderStats {
-  std::size_t batches = 0;    // SDL_RenderGeometry calls
+  bool changed = false;       // the output's picture changed (present it)
+  long long repainted = 0;    // pixels repainted
+  std::size_t drawn = 0;      // pieces drawn (after culling)
+  std::size_t batches = 0;    // SDL draw calls
   std::size_t triangles = 0;
   std::size_t rects = 0;      // filled rectangles (shapes on SDL's software renderer)
   int covers_built = 0;       // shapes whose rectangles were worked out anew
@@ -35,13 +45,20 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the current target and draws each layer's clip tree, first layer
-  // at the bottom. Does not present.
-  void draw(const std::vector<const Clip*>& layers);
+  // Brings the current target's picture up to date with the layers' clip
+  // trees, first layer at the bottom, repainting only what changed since the
+  // last call. Returns true when the picture changed (then present it).
+  // Does not present.
+  bool draw(const std::vector<const Clip*>& layers);
+  // The output no longer shows what this renderer drew (a window exposed,
+  // someone else drew into the target): the next draw brings it back whole.
+  void invalidate();
+  // Off: every draw repaints everything (reference pictures, measurements).
+  void set_incremental(bool on);
   // What went wrong since the last call (each problem once per renderer).
   std::vector<std::string> take_warnings();
   const RenderStats& last_stats() const;
-  // Colour the output is cleared to before drawing (opaque black by default).
+  // Colour the output is cleared to where nothing is drawn (opaque black by default).
   void set_background(art::Color c);
 
  private:

@@ -76,15 +76,23 @@ TexturePtr TextCache::render(TTF_Font* f, const std::string& text, art::Align al
 const TextImage* TextCache::get(const std::string& text, int pixel_size, bool bold, art::Align align) {
   if (!ttf_ready_ || text.empty() || pixel_size < 1) return nullptr;
   pixel_size = std::min(pixel_size, kMaxPixelSize);
-  std::string key = std::to_string(pixel_size) + (bold ? "b" : "r") + std::to_string(static_cast<int>(align)) + '|' + text;
+  // Built in place: every text shown is looked up every frame drawn.
+  std::string& key = key_;
+  key.clear();
+  key.push_back(static_cast<char>('0' + static_cast<int>(align)));
+  key.push_back(bold ? 'b' : 'r');
+  for (int v = pixel_size; v > 0; v /= 10) key.push_back(static_cast<char>('0' + v % 10));
+  key.push_back('|');
+  key.append(text);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry e;
     if (TTF_Font* f = font(bold, pixel_size)) {
       e.texture = render(f, text, align, &e.image.w, &e.image.h);
       e.image.texture = e.texture.get();
+      e.image.serial = next_serial_++;
     }
-    it = entries_.emplace(std::move(key), std::move(e)).first;
+    it = entries_.emplace(key, std::move(e)).first;
   }
   it->second.last_used = frame_;
   return it->second.image.texture ? &it->second.image : nullptr;

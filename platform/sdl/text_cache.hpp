@@ -21,6 +21,7 @@ namespace vm::sdl {
 struct TextImage {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;  // pixels
+  std::uint64_t serial = 0;  // names this picture; never reused by another
 };
 
 class TextCache {
@@ -50,8 +51,10 @@ class TextCache {
   Warnings& warnings_;
   bool ttf_ready_ = false;
   std::int64_t frame_ = 0;
+  std::uint64_t next_serial_ = 1;
   std::map<std::pair<bool, int>, FontPtr> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string key_;  // scratch for lookups
 };
 
 }  // namespace vm::sdl

@@ -66,6 +66,7 @@ class Loop {
   void run();
   // Draws the last frame again and writes it out (a presented frame cannot be read back).
   bool screenshot(std::string* error) {
+    renderer_.invalidate();
     draw();
     return save_screenshot(sdl_renderer_, opt_.screenshot, error);
   }
@@ -73,7 +74,7 @@ class Loop {
  private:
   bool poll();
   bool run_ticks(std::int64_t elapsed_us);
-  void draw();
+  bool draw();
   void pass_warnings();
 
   const WindowOptions& opt_;
@@ -94,9 +95,16 @@ bool Loop::poll() {
   SDL_Event e;
   bool quit = false;
   while (SDL_PollEvent(&e)) {
+    // The window's picture may be gone: shown again, resized, restored.
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                      e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                      e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                      e.window.event == SDL_WINDOWEVENT_SHOWN))
+      renderer_.invalidate();
     if (is_full_screen_toggle(e)) {
       const bool full = toggle_full_screen(window_);
       if (hooks_.full_screen) hooks_.full_screen(full);
+      renderer_.invalidate();
       continue;
     }
     quit = input_.handle(e) || quit;
@@ -123,9 +131,10 @@ void Loop::pass_warnings() {
   }
 }
 
-void Loop::draw() {
-  renderer_.draw(hooks_.layers ? hooks_.layers() : std::vector<const Clip*>{});
+bool Loop::draw() {
+  const bool changed = renderer_.draw(hooks_.layers ? hooks_.layers() : std::vector<const Clip*>{});
   pass_warnings();
+  return changed;
 }
 
 void Loop::run() {
@@ -138,10 +147,12 @@ void Loop::run() {
     last = now;
     const bool more = run_ticks(elapsed_us);
     if (!more || (hooks_.should_quit && hooks_.should_quit())) return;
-    draw();
-    SDL_RenderPresent(sdl_renderer_);
-    // Without vsync, present returns at once; rest instead of spinning.
-    if (!vsync_) SDL_Delay(8);
+    // A frame in which nothing changed is not presented: the window keeps
+    // showing the last one.
+    const bool changed = draw();
+    if (changed) SDL_RenderPresent(sdl_renderer_);
+    // Without vsync, or without a present, nothing waits; rest instead of spinning.
+    if (!vsync_ || !changed) SDL_Delay(changed ? 8 : 4);
   }
 }
 

@@ -83,6 +83,34 @@ TEST_F(SchedulerTest, WorkStartedWhileTimersRunWaitsForTheNextTick) {
   EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner"}));
 }
 
+// Work due in the same tick that an earlier callback of that tick cancels or
+// restarts does not run then; the rest keeps its order.
+TEST_F(SchedulerTest, CallbacksOfATickCanCancelOrRestartWorkDueLaterInThatTick) {
+  TaskId later = 0, timer = 0, tween_b = 0;
+  sched().delay(10, "first", [&] {
+    log.push_back("first");
+    sched().cancel(later);
+    sched().restart(timer);
+  });
+  timer = sched().repeat(20, "timer", [&] { log.push_back("timer"); });
+  later = sched().delay(20, "later", [&] { log.push_back("later"); });
+  sched().delay(20, "last", [&] { log.push_back("last"); });
+  auto dot = stage->root()->child("dot");
+  sched().tween(dot, 5, 0, 0.0, Ease::Linear, "A", [&] {
+    log.push_back("tween A");
+    sched().cancel(tween_b);
+  });
+  tween_b = sched().tween(dot, 9, 0, 0.0, Ease::Linear, "B", [&] { log.push_back("tween B"); });
+  sched().tween(dot, 7, 0, 0.0, Ease::Linear, "C", [&] { log.push_back("tween C"); });
+  stage->tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "last", "tween A", "tween C"}));
+  EXPECT_FLOAT_EQ(dot->x(), 7);
+  EXPECT_FALSE(sched().pending(later));
+  EXPECT_TRUE(sched().pending(timer));
+  EXPECT_EQ(sched().task_count(), 1u);
+  EXPECT_EQ(sched().tween_count(), 0u);
+}
+
 TEST_F(SchedulerTest, RepeatingTimerFiresEachPeriodUntilCancelledAndRestartsFromNow) {
   std::vector<std::int64_t> at;
   TaskId id = sched().repeat(1000, "SCORE", [&] { at.push_back(stage->now_ms()); });

@@ -100,16 +100,19 @@ TEST(Cover, NothingOutsideTheClipAndNothingFromBrokenPoints) {
   EXPECT_EQ(pixels_of(cover_rects(broken, Affine{}, PixelRect{0, 0, 64, 64})).size(), 45u);
 }
 
-TEST(Cover, StripsKeepThePixelsAndStayNarrow) {
-  const std::vector<PixelRect> rects = {{3, 1, 36, 5}, {0, 7, 80, 2}, {1, 10, 15, 3}, {5, 20, 16, 1}};
-  const auto strips = fill_strips(rects, 80);
+TEST(Cover, StripsKeepThePixelsAndStayNarrowBelowAWholeRun) {
+  const std::vector<PixelRect> rects = {{3, 1, 36, 5},  {0, 7, 80, 2},  {1, 10, 15, 3},
+                                        {5, 20, 16, 1}, {2, 30, 63, 2}, {7, 40, 64, 3}};
+  const auto strips = fill_strips(rects, 100);
   EXPECT_EQ(pixels_of(strips), pixels_of(rects));
   for (const PixelRect& s : strips)
-    if (!(s.x == 0 && s.w == 80)) {
+    if (s.w < kWholeRun) {
       EXPECT_LE(s.w, kFillStrip);
     }
-  // The full-width rectangle stays whole; 36 becomes three strips of 12.
+  // Rectangles of kWholeRun or more stay whole; 36 becomes three strips of 12.
   EXPECT_EQ(std::count(strips.begin(), strips.end(), PixelRect{0, 7, 80, 2}), 1);
+  EXPECT_EQ(std::count(strips.begin(), strips.end(), PixelRect{7, 40, 64, 3}), 1);
+  EXPECT_EQ(std::count_if(strips.begin(), strips.end(), [](const PixelRect& s) { return s.y == 30; }), 5);
   EXPECT_EQ(std::count_if(strips.begin(), strips.end(), [](const PixelRect& s) { return s.y == 1 && s.w == 12; }), 3);
 }
 

@@ -25,51 +25,39 @@ TEST(Renderer, ShapesOfOneColourInARowShareOneDrawCall) {
   sdl::Renderer r(soft.renderer.get(), pack, "", "");
   r.draw({stage.root().get()});
   // On the software renderer shapes are filled as pixel rectangles: one
-  // call for the red run, one for the blue.
-  EXPECT_EQ(r.last_stats().batches, 2u);
+  // call for the red run, one for the blue, and the clear.
+  EXPECT_EQ(r.last_stats().batches, 3u);
   EXPECT_EQ(r.last_stats().triangles, 0u);
   EXPECT_GT(r.last_stats().rects, 100u);
 }
 
-TEST(DrawList, TrianglesShareACallUntilATextureOrRectanglesBreakIt) {
+TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   const sdl::Mesh quad = sdl::fill_quad(sdl::rect_outline(0, 0, 4, 4));
-  const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 128};
+  const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 128};
   sdl::DrawList list;
-  for (int i = 0; i < 10; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : blue);
-  EXPECT_EQ(list.batch_count(), 1u);
-  EXPECT_EQ(list.triangle_count(), 20u);
-  list.add_rects({{0, 0, 2, 2}, {4, 0, 2, 2}}, red);
-  list.add_rects({{8, 0, 2, 2}}, red);
-  EXPECT_EQ(list.batch_count(), 2u);
-  list.add_rects({{8, 0, 2, 2}}, blue);
-  list.add_mesh(quad, Affine{}, red);
-  list.add_mesh(quad, Affine{}, SDL_Color{0, 0, 0, 0});  // invisible: adds nothing
-  EXPECT_EQ(list.batch_count(), 4u);
+  // Opaque triangles of any colour share a call; blended ones need another.
+  for (int i = 0; i < 6; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : green, 1);
+  for (int i = 0; i < 2; ++i) list.add_mesh(quad, Affine::translate(0, 10), blue, 2);
+  const std::vector<PixelRect> two = {{0, 0, 2, 2}, {4, 0, 2, 2}}, one = {{8, 0, 2, 2}};
+  list.add_rects(two, red, 3, {0, 0, 6, 2});
+  list.add_rects(one, red, 4, {8, 0, 2, 2});
+  list.add_rects(one, blue, 5, {8, 0, 2, 2});
+  list.add_mesh(quad, Affine{}, red, 6);
+  list.add_mesh(quad, Affine{}, SDL_Color{0, 0, 0, 0}, 7);  // invisible: adds nothing
+  ASSERT_EQ(list.pieces().size(), 12u);
   EXPECT_EQ(list.rect_count(), 4u);
-  EXPECT_EQ(list.triangle_count(), 22u);
-}
-
-TEST(DrawList, OnlyAnOpaqueFullSizeBackdropFirstMakesTheClearNeedless) {
-  struct Case {
-    const char* what;
-    std::vector<sdl::PixelRect> first;
-    Uint8 alpha;
-    bool covers;
-  };
-  const Case cases[] = {
-      {"opaque, whole output", {{0, 0, 80, 48}}, 255, true},
-      {"opaque, larger than the output", {{-5, -5, 100, 60}}, 255, true},
-      {"translucent", {{0, 0, 80, 48}}, 254, false},
-      {"one row short", {{0, 0, 80, 47}}, 255, false},
-  };
-  for (const Case& c : cases) {
-    sdl::DrawList list;
-    list.add_rects(c.first, SDL_Color{1, 2, 3, c.alpha});
-    EXPECT_EQ(list.starts_covering(80, 48), c.covers) << c.what;
-  }
-  sdl::DrawList tri;
-  tri.add_mesh(sdl::fill_quad(sdl::rect_outline(0, 0, 80, 48)), Affine{}, SDL_Color{1, 2, 3, 255});
-  EXPECT_FALSE(tri.starts_covering(80, 48));
+  EXPECT_EQ(list.triangle_count(), 18u);
+  EXPECT_TRUE(list.pieces()[0].opaque);
+  EXPECT_FALSE(list.pieces()[6].opaque);
+  EXPECT_FALSE(list.pieces()[10].opaque);
+  // Bounds hold every pixel a triangle may touch, with a pixel to spare.
+  EXPECT_EQ(list.pieces()[1].bounds, (PixelRect{4, -1, 6, 6}));
+  Soft soft;
+  std::vector<int> all(list.pieces().size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+  std::size_t calls = 0;
+  EXPECT_EQ(list.submit(soft.renderer.get(), all, PixelRect{0, 0, 800, 480}, &calls), 0);
+  EXPECT_EQ(calls, 5u);  // opaque triangles, blended triangles, red rects, blue rects, triangles
 }
 
 // A clip's rectangles are kept while nothing about it changes; anything that

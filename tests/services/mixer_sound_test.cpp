@@ -3,6 +3,7 @@
 
 #include "platform/sdl/mixer_sound.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -72,7 +73,13 @@ TEST(MixerSound, LoadsEachSoundOnceOnFirstPlayAndLogsBadOnesOnce) {
   test::TempDir dir;
   test::Logged log;
   sdl::MixerSound sound(pack_in(dir), log.fn());
+  // Nothing is opened until there is something to play.
+  EXPECT_FALSE(sound.device_tried());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  sound.stop_all();
+  EXPECT_FALSE(sound.device_tried());
   ASSERT_FALSE(sound.silent()) << log.all();
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   EXPECT_EQ(sound.loaded(), 0u);
   for (int i = 0; i < 3; ++i) sound.play("Button");  // overlapping plays
   EXPECT_EQ(sound.loaded(), 1u);
