@@ -175,7 +175,8 @@ async function play(page, steps, shots) {
       await closeAdverts(page);
       await page.mouse.click(s.at.x, s.at.y);  // viewport and stage are both 800 x 480
     }
-    if (s.key === 'back') await page.keyboard.press('Escape');
+    // The browser's back button is the back key (Escape is too: the second test).
+    if (s.key === 'back') await page.goBack({ timeout: 2000 }).catch(() => {});
     if (s.closeAdvert) {
       assert.notEqual(await advertOf(page), 'none', 'an advert is on screen');
       await closeAdverts(page);
@@ -324,6 +325,13 @@ test('a damaged record in the browser storage is kept aside, and a hidden page s
     await synced(page);
     await page.bringToFront();
     await other.close();
+    await page.waitForFunction(() => document.visibilityState === 'visible');
+    // Escape is the back key: on the game screen it brings the exit dialog,
+    // saving the game, or first an interstitial when one is ready.
+    const lastSave = await page.evaluate(() => Module.vmWeb.lastSync.done);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((since) => UTF8ToString(Module._vm_web_advert()) !== 'none' ||
+      Module.vmWeb.lastSync.done > since, { timeout: 5000 }, lastSave);
     await page.close();
 
     // What a new run of the page finds in the browser storage.
