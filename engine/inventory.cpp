@@ -1,5 +1,6 @@
 // The inventory panel: pick-ups and their flight, slots, removal, scrolling.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/clip_find.hpp"
 #include "engine/engine.hpp"
@@ -46,9 +47,11 @@ void Engine::S_CLIP_FUN(Clip& pickup) {
                            [this] { zoomfun1(); }, owner_);
 }
 
+// Picking up takes no input lock, so the flight's end lifts none: the lock
+// may be held meanwhile by a lock's opening or a panel scroll, and lifting
+// it would cut their delay short.
 void Engine::zoomfun1() {
   if (ClipPtr flyer = proxy()) flyer->set_position(kParkedFlightX, kParkedFlightY);
-  EnabledFunc();
   OBJ_ARRANGE_FUN();
 }
 
@@ -91,16 +94,26 @@ void Engine::SCROLL_FUN() {
   on_press(p->child("Down_Arr"), "Down_Arr_FUN", &Engine::Down_Arr_FUN);
 }
 
+namespace {
+
+// The page a scroll starts from: the content's y on a page boundary. It is
+// one already, unless a scroll is still under way (the exit dialog's No
+// lifts the lock that a scroll holds); stepping from the nearest page keeps
+// a second scroll on the pages instead of between them.
+float page_y(float y) { return std::round(y / kPageStep) * kPageStep; }
+
+}  // namespace
+
 void Engine::Up_Arr_FUN() {
   ClipPtr content = panel_content();
   if (!content || !(content->y() > kLastPageY)) return;
-  scroll_to(*content, content->y() - kPageStep);
+  scroll_to(*content, std::max(page_y(content->y()) - kPageStep, kLastPageY));
 }
 
 void Engine::Down_Arr_FUN() {
   ClipPtr content = panel_content();
   if (!content || !(content->y() < 0)) return;
-  scroll_to(*content, content->y() + kPageStep);
+  scroll_to(*content, std::min(page_y(content->y()) + kPageStep, 0.0f));
 }
 
 void Engine::scroll_to(Clip& content, float y) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
+#include "puzzles/opening.hpp"
 
 namespace vm::puzzles {
 
@@ -76,9 +77,7 @@ void ArrowBall::check() {
   solved_ = true;
   ctx_.DisabledFunc();
   ctx_.set_flag(table_.solved_flag);
-  ClipPtr inner = inner_;
-  const std::string label = table_.success_label;
-  ctx_.delay(table_.delay_ms, "CheckFun_open", guard_.wrap([inner, label] { inner->goto_and_play(label); }));
+  play_on_after(ctx_, guard_, table_.delay_ms, "CheckFun_open", inner_, table_.success_label);
 }
 
 }  // namespace vm::puzzles

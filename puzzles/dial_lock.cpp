@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
+#include "puzzles/opening.hpp"
 
 namespace vm::puzzles {
 
@@ -79,9 +80,7 @@ void DialLock::open() {
   if (table_.form == LevelForm::First) disarm_dials();
   ctx_.DisabledFunc();
   if (table_.form == LevelForm::First && table_.item_used_up > 0) ctx_.OBJECT_SPLICE_FUN(table_.item_used_up);
-  ClipPtr inner = inner_;
-  const std::string label = table_.success_label;
-  ctx_.delay(delay_ms(), press_name() + "_open", guard_.wrap([inner, label] { inner->goto_and_play(label); }));
+  play_on_after(ctx_, guard_, delay_ms(), press_name() + "_open", inner_, table_.success_label);
 }
 
 void DialLock::disarm_dials() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
+#include "puzzles/opening.hpp"
 
 namespace vm::puzzles {
 
@@ -68,6 +69,18 @@ void OrderedPressLock::release() {
   if (!last_pressed_) return;
   if (table_.level == 1) last_pressed_->set_glow(std::nullopt);
   if (table_.level == 2) last_pressed_->goto_and_stop(1);
+  if (spoilt()) show_spent();
+}
+
+// A spoilt visit looks spoilt where the art can show it: every button that
+// has a spent look (a frame after its pressed one) shows it, so the player
+// knows the panel must be left and entered again. Buttons drawn with two
+// looks only stay as they are.
+void OrderedPressLock::show_spent() {
+  if (!inner_) return;
+  for (int k = 1; k <= table_.buttons; ++k)
+    if (ClipPtr button = numbered_child(*inner_, "c", k); button && button->total_frames() >= kSpentFrame)
+      button->goto_and_stop(kSpentFrame);
 }
 
 void OrderedPressLock::open() {
@@ -77,9 +90,7 @@ void OrderedPressLock::open() {
   ctx_.DisabledFunc();
   if (table_.item_used_up > 0) ctx_.OBJECT_SPLICE_FUN(table_.item_used_up);
   if (table_.solved_flag_on_open) ctx_.set_flag(table_.solved_flag);
-  ClipPtr inner = inner_;
-  const std::string label = table_.success_label;
-  ctx_.delay(kStepMs, press_name() + "_open", guard_.wrap([inner, label] { inner->goto_and_play(label); }));
+  play_on_after(ctx_, guard_, kStepMs, press_name() + "_open", inner_, table_.success_label);
 }
 
 }  // namespace vm::puzzles

@@ -3,7 +3,8 @@
 // order of a table. The first K presses of a visit are judged; one wrong
 // press, or one made before the clue was found, spoils the visit until the
 // panel is armed again. Every press shows the button pressed and locks input
-// for 300 ms, after which the release step gives input back.
+// for 300 ms, after which the release step gives input back and, once the
+// visit is spoilt, shows every button spent where the art draws that look.
 
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class OrderedPressLock {
   std::string press_name() const;
   std::string release_name() const;
   static constexpr int kStepMs = 300;
+  // The button's look once a visit is spoilt, where its art has one.
+  static constexpr int kSpentFrame = 3;
 
   int click_count() const { return click_count_; }  // Z<n>_CLICK_COUNT
   int order_count() const { return order_count_; }  // Z<n>_ORDER_COUNT
@@ -57,6 +60,7 @@ class OrderedPressLock {
   int button_number(const Clip& button) const;
   bool judged_right(int press, int button) const;
   void open();
+  void show_spent();
 
   OrderedPressTable table_;
   PuzzleContext& ctx_;

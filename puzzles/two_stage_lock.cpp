@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "puzzles/clip_names.hpp"
+#include "puzzles/opening.hpp"
 
 namespace vm::puzzles {
 
@@ -65,9 +66,7 @@ void TwoStageLock::fix_first_dial() {
 void TwoStageLock::open() {
   opened_ = true;
   ctx_.DisabledFunc();
-  ClipPtr inner = inner_;
-  const std::string label = table_.success_label;
-  ctx_.delay(table_.delay_ms, press_name() + "_open", guard_.wrap([inner, label] { inner->goto_and_play(label); }));
+  play_on_after(ctx_, guard_, table_.delay_ms, press_name() + "_open", inner_, table_.success_label);
 }
 
 }  // namespace vm::puzzles

@@ -329,6 +329,24 @@ TEST_F(ButtonZone, TheOrderBeforeTheClueSpoilsTheVisitUntilThePanelIsEnteredAgai
   EXPECT_TRUE(held(10));
 }
 
+// A spoilt visit shows: from the release of the press that spoilt it, every
+// button shows its spent look until the panel is entered again.
+TEST_F(ButtonZone, ASpoiltVisitShowsEveryButtonSpent) {
+  set_flags({31});
+  to_panel();
+  presses({1, 1});
+  for (int k : {1, 2}) EXPECT_NE(frame(button(k)), 3) << "a visit that may still open looks as usual";
+  presses({2});
+  for (int k : {1, 2}) EXPECT_EQ(frame(button(k)), 3) << "button " << k << " after the wrong press";
+  press(button(1));
+  EXPECT_EQ(frame(button(1)), 2) << "a press still shows the pressed look";
+  ms(350);
+  EXPECT_EQ(frame(button(1)), 3);
+  down();
+  press(inner(20) + "/clickmc");
+  for (int k : {1, 2}) EXPECT_EQ(frame(button(k)), 1) << "entered again, the panel starts afresh";
+}
+
 TEST_F(ButtonZone, ASunAmongTheFirstThreePressesSpoilsTheVisit) {
   set_flags({31});
   to_panel();

@@ -118,17 +118,10 @@ TEST_F(Level1Layout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
 
 TEST_F(Level1Layout, ExamineWindowContents) {
   level_->goto_and_stop("a1");
+  each_window_content_frame(*level_,
+                            [&](const std::string& where, Clip& content) { check_controls_below(where, content); });
   ClipPtr window = at("IN_WIN_PAN");
   ASSERT_TRUE(window);
-  for (int k = 1; k <= 3; ++k) {
-    window->goto_and_stop(k);
-    ClipPtr content = window->child("in_" + std::to_string(k));
-    ASSERT_TRUE(content);
-    for (int f = 1; f <= content->total_frames(); ++f) {
-      content->goto_and_stop(f);
-      check_controls_below("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *content);
-    }
-  }
   window->goto_and_stop("empty");
   EXPECT_LE(window->bounds().w, 0) << "the empty window must leave the game pressable";
 }

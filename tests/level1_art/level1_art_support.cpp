@@ -54,6 +54,20 @@ const art::Symbol& inner_symbol(int zoom) {
 
 Point placed_at(const art::Placement& p) { return {p.keys.front().x, p.keys.front().y}; }
 
+void each_window_content_frame(Clip& level, const std::function<void(const std::string& where, Clip& content)>& fn) {
+  ClipPtr window = level.child("IN_WIN_PAN");
+  ASSERT_TRUE(window);
+  for (int k = 1; k <= 3; ++k) {
+    window->goto_and_stop(k);
+    ClipPtr content = window->child("in_" + std::to_string(k));
+    ASSERT_TRUE(content);
+    for (int f = 1; f <= content->total_frames(); ++f) {
+      content->goto_and_stop(f);
+      fn("IN_WIN_PAN/in_" + std::to_string(k) + " frame " + std::to_string(f), *content);
+    }
+  }
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) out += "  " + l + "\n";

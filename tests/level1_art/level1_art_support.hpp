@@ -3,10 +3,12 @@
 // found by the instance-name paths the logic uses, and placements read from
 // the art.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/art.hpp"
+#include "platform/clip.hpp"
 #include "platform/geometry.hpp"
 
 namespace vm::level1_art_test {
@@ -29,5 +31,9 @@ Point placed_at(const art::Placement& p);
 int room_of(int zoom);
 
 std::string joined(const std::vector<std::string>& lines);
+
+// The examine window of `level` (a level clip on a room frame) showing each
+// of its three contents on each of its frames in turn; `where` names them.
+void each_window_content_frame(Clip& level, const std::function<void(const std::string& where, Clip& content)>& fn);
 
 }  // namespace vm::level1_art_test

@@ -131,11 +131,12 @@ void add_dialogs(Book& book) {
 Shapes hall_picture() {
   Shapes s = {ellipse(690, 160, 40, 40, {"#f3e9d233"}), ellipse(690, 160, 28, 28, {pal::parchment}),
               polygon({{0, 300}, {200, 260}, {420, 285}, {620, 250}, {800, 280}, {800, 480}, {0, 480}}, {pal::teal}),
-              polygon({{250, 300}, {250, 150}, {330, 90}, {410, 150}, {470, 110}, {550, 170}, {550, 300}},
+              // The roofs stay below the subtitle (y 98) and behind the final page's card (y 110).
+              polygon({{250, 300}, {250, 176}, {330, 124}, {410, 176}, {470, 140}, {550, 190}, {550, 300}},
                       {pal::deep, pal::slate, 2}),
-              rect(380, 230, 40, 70, {pal::amber_dim})};
-  for (int i = 0; i < 3; ++i) s.push_back(rect(275 + 34 * fl(i), 170, 18, 24, {pal::amber}));
-  for (int i = 0; i < 2; ++i) s.push_back(rect(470 + 34 * fl(i), 190, 18, 24, {pal::amber}));
+              rect(380, 236, 40, 64, {pal::amber_dim})};
+  for (int i = 0; i < 3; ++i) s.push_back(rect(275 + 34 * fl(i), 192, 18, 24, {pal::amber}));
+  for (int i = 0; i < 2; ++i) s.push_back(rect(470 + 34 * fl(i), 206, 18, 24, {pal::amber}));
   return s;
 }
 

@@ -45,8 +45,12 @@ Span second_half(Span s) { return {s.first + (s.last - s.first) / 2, s.last}; }
 
 Json item_moves_in(int item, float x, float y, Span anim, float scale) {
   const Span in = first_half(anim);
+  // It starts above right of its place but inside the close-up's frame
+  // (x 12..668, y 54..428), turned, so its corners reach out further.
+  const float reach = 30 * scale * 1.35f + 4;
   return animate(icon_symbol(item), "", anim.first, anim.last, in,
-                 {.x = x + 110, .y = std::max(y - 60, 110.0f), .sx = scale, .sy = scale, .rot = -20, .alpha = 0.4f},
+                 {.x = std::min(x + 110, 668 - reach), .y = std::max(y - 60, 54 + reach), .sx = scale, .sy = scale,
+                  .rot = -20, .alpha = 0.4f},
                  {.x = x, .y = y, .rot = 0, .alpha = 1});
 }
 
@@ -57,6 +61,24 @@ Json item_appears(int item, float x, float y, Span anim, float scale) {
 
 Json swing_open(const std::string& leaf, float x, float y, int first, int last, Span anim) {
   return animate(leaf, "", first, last, anim, {.x = x, .y = y}, {.sx = 0.08f});
+}
+
+std::vector<Json> door_opens(Book& book, const std::string& front, float x, float y, float w, float h,
+                             const char* fill, const char* edge, int first, int last, Span anim) {
+  const std::string inside = front + "Inside";
+  if (!book.has(inside)) {
+    // Seen at an angle: the free edge comes nearer, so it stands taller.
+    const float out = w * 0.35f, grow = h * 0.07f;
+    Symbol s;
+    s.add_all({polygon({{0, 0}, {-out, -grow}, {-out, h + grow}, {0, h}}, {fill, edge, 3}),
+               polygon({{-out * 0.15f, h * 0.06f}, {-out * 0.85f, h * 0.02f}, {-out * 0.85f, h * 0.98f},
+                        {-out * 0.15f, h * 0.94f}},
+                       {"", edge, 1.5f})});
+    book.add(inside, s);
+  }
+  const Span turn = first_half(anim), swing = second_half(anim);
+  return {animate(front, "", first, turn.last, turn, {.x = x, .y = y}, {.sx = 0.02f}),
+          animate(inside, "", swing.first, last, swing, {.x = x, .y = y, .sx = 0.02f}, {.sx = 1})};
 }
 
 Json lift_lid(const std::string& leaf, float x, float y, int first, int last, Span anim, float dy) {

@@ -29,6 +29,12 @@ Span second_half(Span s);
 Json item_moves_in(int item, float x, float y, Span anim, float scale = 1.4f);
 // A leaf hinged on its left edge swinging open over `anim`.
 Json swing_open(const std::string& leaf, float x, float y, int first, int last, Span anim);
+// A door of w x h hinged on its left edge at (x, y) opening towards the
+// viewer over `anim`: its front (with whatever is mounted on it) turns away
+// in the first half, then its plain inside swings out to the left of the
+// hinge, drawn in perspective, and stays there open.
+std::vector<Json> door_opens(Book& book, const std::string& front, float x, float y, float w, float h,
+                             const char* fill, const char* edge, int first, int last, Span anim);
 // A leaf lifting `dy` up and flattening, as a lid opening backwards.
 Json lift_lid(const std::string& leaf, float x, float y, int first, int last, Span anim, float dy);
 // A leaf sliding by (dx, dy) and fading.

@@ -19,19 +19,19 @@ Shapes brass_key() {
           rect(23, 4, 4, 6, {pal::amber, pal::brass_dark, 1.5f})};
 }
 
+// Unlit: it is found in a shut cabinet and only burns once set in the
+// alcove's holder.
 Shapes candle() {
   return {ellipse(0, 24, 18, 5, {pal::brass, pal::brass_dark, 1.5f}),
           rect(-7, -8, 14, 32, {pal::parchment, "#c9bfa6", 1.5f}),
-          line({{0, -8}, {0, -13}}, pal::ink, 2),
-          ellipse(0, -20, 5, 9, {pal::flame}),
-          ellipse(0, -18, 2.5f, 5, {"#fff3c4"})};
+          line({{0, -8}, {0, -14}}, pal::ink, 2.5f)};
 }
 
 Shapes oil_can() {
-  return {polygon({{-20, 24}, {10, 24}, {6, -2}, {-16, -2}}, {pal::moss, pal::moss_dark, 2}),
+  return {polygon({{-20, 24}, {10, 24}, {6, -2}, {-16, -2}}, {"#7fa35e", pal::moss_dark, 2}),
           polygon({{-10, -2}, {0, -2}, {-2, -10}, {-8, -10}}, {pal::moss_dark}),
-          line({{4, 4}, {27, -20}}, pal::steel, 4),
-          line({{-20, 4}, {-28, 2}, {-28, 18}, {-20, 18}}, pal::steel, 3),
+          line({{4, 4}, {27, -20}}, pal::silver, 4),
+          line({{-20, 4}, {-28, 2}, {-28, 18}, {-20, 18}}, pal::silver, 3),
           text("OIL", -18, 6, 26, 14, {9, pal::parchment, "center", true})};
 }
 
@@ -81,10 +81,10 @@ Shapes gear() {
 }
 
 Shapes crank_handle() {
-  return {line({{-22, 20}, {-22, -14}, {14, -14}}, pal::steel, 6),
-          line({{-22, 20}, {-22, -14}, {14, -14}}, pal::silver, 3),
-          round_rect(10, -22, 16, 30, 6, {pal::wood_light, pal::wood_dark, 1.5f}),
-          rect(-27, 18, 10, 8, {pal::iron})};
+  return {line({{-22, 20}, {-22, -14}, {14, -14}}, pal::steel, 7),
+          line({{-22, 20}, {-22, -14}, {14, -14}}, pal::silver, 4),
+          round_rect(9, -23, 18, 32, 7, {"#c08a56", pal::wood_dark, 1.5f}),
+          rect(-28, 16, 12, 10, {pal::silver, pal::steel, 1.5f})};
 }
 
 Shapes star_token() {
@@ -93,8 +93,8 @@ Shapes star_token() {
 }
 
 Shapes fishing_net() {
-  return {line({{-26, 26}, {-4, 2}}, pal::wood_light, 5),
-          ellipse(10, -10, 17, 17, {"#a9c4c733", pal::mist, 2.5f}),
+  return {line({{-26, 26}, {-4, 2}}, "#c08a56", 6),
+          ellipse(10, -10, 17, 17, {"#a9c4c7aa", pal::parchment, 3}),
           line({{-2, -18}, {22, -2}}, pal::mist, 1),
           line({{0, -24}, {24, -10}}, pal::mist, 1),
           line({{-6, -8}, {14, 6}}, pal::mist, 1),
@@ -104,15 +104,15 @@ Shapes fishing_net() {
 }
 
 Shapes magnifier() {
-  return {line({{8, 8}, {26, 26}}, pal::wood_dark, 8),
-          line({{8, 8}, {26, 26}}, pal::wood_light, 5),
-          ellipse(-6, -6, 19, 19, {"#8fc1d966", pal::brass, 4}),
+  return {line({{8, 8}, {26, 26}}, pal::wood_dark, 9),
+          line({{8, 8}, {26, 26}}, "#c08a56", 6),
+          ellipse(-6, -6, 19, 19, {"#8fc1d9cc", pal::amber, 4}),
           ellipse(-11, -11, 5, 4, {"#ffffff88"})};
 }
 
 Shapes casket() {
-  return {rect(-26, -4, 52, 26, {pal::wood, pal::wood_dark, 2}),
-          polygon({{-26, -4}, {-22, -18}, {22, -18}, {26, -4}}, {pal::wood_light, pal::wood_dark, 2}),
+  return {rect(-26, -4, 52, 26, {"#b07d4c", pal::wood_dark, 2}),
+          polygon({{-26, -4}, {-22, -18}, {22, -18}, {26, -4}}, {"#c9955e", pal::wood_dark, 2}),
           rect(-26, 2, 52, 5, {pal::brass}),
           rect(-5, -6, 10, 12, {pal::amber, pal::brass_dark, 1.5f})};
 }
@@ -133,22 +133,27 @@ Shapes brass_knob() {
 }
 
 Shapes glass_pane() {
-  Shapes s = {rect(-24, -24, 48, 48, {"#8fc1d988", pal::iron, 3})};
+  Shapes s = {rect(-24, -24, 48, 48, {"#a9d4e6cc", pal::steel, 3})};
   for (int i = 1; i < 3; ++i) {
     const float p = -24 + 16 * fl(i);
-    s.push_back(line({{p, -24}, {p, 24}}, pal::iron, 2));
-    s.push_back(line({{-24, p}, {24, p}}, pal::iron, 2));
+    s.push_back(line({{p, -24}, {p, 24}}, pal::steel, 2));
+    s.push_back(line({{-24, p}, {24, p}}, pal::steel, 2));
   }
   s.push_back(line({{-18, 14}, {-6, -18}}, "#ffffff66", 2));
   return s;
 }
 
 Shapes watering_can() {
-  return {round_rect(-18, -8, 30, 30, 6, {pal::teal, pal::mist, 2}),
-          line({{10, 10}, {28, -12}}, pal::mist, 4),
-          rect(24, -18, 7, 7, {pal::mist}),
-          line({{-18, -2}, {-26, 0}, {-24, 14}, {-18, 16}}, pal::mist, 3),
-          line({{-12, -8}, {-6, -20}, {8, -20}, {12, -8}}, pal::mist, 3)};
+  // Copper, so it shows on the dark slots and floors.
+  const char* copper = "#d08c4c";
+  const char* copper_dark = "#7a4a22";
+  return {line({{10, 10}, {28, -12}}, copper_dark, 7),
+          line({{10, 10}, {28, -12}}, copper, 4),
+          rect(23, -19, 9, 9, {copper, copper_dark, 1.5f}),
+          line({{-18, -2}, {-27, 0}, {-25, 14}, {-18, 16}}, copper_dark, 5),
+          line({{-12, -8}, {-6, -21}, {8, -21}, {12, -8}}, copper_dark, 5),
+          round_rect(-18, -8, 30, 30, 6, {copper, copper_dark, 2}),
+          line({{-12, 2}, {6, 2}}, "#f0b27a", 2)};
 }
 
 Shapes gold_coin() {

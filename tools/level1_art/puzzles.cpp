@@ -5,6 +5,8 @@
 
 #include "puzzles.hpp"
 
+#include <cmath>
+
 #include "glyphs.hpp"
 #include "palette.hpp"
 
@@ -47,12 +49,17 @@ Shapes arrow_dial(int p) {
 Shapes digit_dial(int p) { return with_plate(66, 92, digit_plate(p, 0, 0, 76)); }
 Shapes lever_dial(int p) { return with_plate(60, 130, lever(p == 2, 0, 0, 110)); }
 
-// The winder: five notches that light one by one as the crank turns.
+// The winder: five notches that light one by one as the crank turns a
+// fifth of a turn with each press.
 Shapes counter_face(int frame) {
   Shapes s = with_plate(250, 120, {});
   s.push_back(ellipse(-80, 0, 38, 38, {pal::iron, pal::steel, 3}));
-  s.push_back(line({{-80, 0}, {-80, -30}, {-56, -30}}, pal::silver, 7));
-  s.push_back(round_rect(-62, -42, 14, 24, 5, {pal::wood_light, pal::wood_dark, 1.5f}));
+  const float turn = 72 * fl(frame - 1) * 3.14159265f / 180;
+  const float c = std::cos(turn), n = std::sin(turn);
+  auto at = [&](float dx, float dy) { return Pt{-80 + dx * c - dy * n, dx * n + dy * c}; };
+  s.push_back(line({at(0, 0), at(0, -24), at(17, -24)}, pal::silver, 7));
+  const Pt grip = at(18, -24);
+  s.push_back(turned_box(grip.x, grip.y, 12, 20, 72 * fl(frame - 1), {pal::wood_light, pal::wood_dark, 1.5f}));
   for (int i = 0; i < 5; ++i)
     for (auto& j : lamp(i < frame - 1, -20 + 30 * fl(i), 0, 11)) s.push_back(std::move(j));
   return s;
@@ -68,10 +75,22 @@ Shapes press_button(bool pressed, bool moon) {
   return s;
 }
 
+// Spent: the whole panel once a wrong press has spoilt the visit. Sunk,
+// dark and struck through, so the player sees it must be left and tried
+// again.
+Shapes spent_button(bool moon) {
+  Shapes s = {ellipse(0, 4, 48, 48, {pal::deep, pal::steel, 3})};
+  auto glyph = moon ? moon_glyph(-4, 4, 26, pal::steel) : sun_glyph(0, 4, 20, pal::steel);
+  for (auto& j : glyph) s.push_back(std::move(j));
+  s.push_back(line({{-30, -26}, {30, 34}}, pal::ember, 5));
+  return s;
+}
+
 void add_press_button(Book& book, const std::string& name, bool moon) {
-  Symbol s(2);
+  Symbol s(3);
   s.add_on(1, 1, press_button(false, moon));
   s.add_on(2, 2, press_button(true, moon));
+  s.add_on(3, 3, spent_button(moon));
   s.stop_every_frame();
   book.add(name, s);
 }

@@ -74,7 +74,7 @@ void zone2(Book& b) {
   in.add(on_frames(animate(lid, "", 1, last, second_half(open), {.x = 170, .y = 150}, {.y = 86, .sy = 0.35f}), 1, last));
   in.add(item_appears(3, 340, 180, open));
   in.add(on_frame(pickup(3, 340, 180), last));
-  in.add(on_frame(click_spot(b, 246, 246, 188, 88), 1));
+  in.add(on_frame(closer_spot(b, 246, 246, 188, 88), 1));
   in.add(on_frame(hint_line(b, "Three dice are set into the lock."), 1));
   in.add_on(2, 2, subzoom_frame("The dice lock"));
   for (int k = 1; k <= 3; ++k) in.add(on_frame(dial("L1DialDie", k, 230 + 110 * fl(k - 1), 240), 2));
@@ -144,8 +144,8 @@ void zone4(Book& b) {
   in.add(on_frame(pickup(6, 340, 250), last));
   in.add_on(1, 1, {rect(190, 86, 300, 296, {pal::iron, pal::deep, 3}), rect(240, 116, 200, 200, {pal::slate, pal::amber_dim, 2})});
   in.add_on(1, 1, lamp_grid(280, 156, 60, 18, false));
-  in.add(animate(leaf, "", open.first, last, second_half(open), {.x = 190, .y = 86}, {.sx = 0.06f}));
-  in.add(on_frame(click_spot(b, 236, 112, 208, 208), 1));
+  in.add(door_opens(b, leaf, 190, 86, 300, 296, pal::iron, pal::deep, open.first, last, second_half(open)));
+  in.add(on_frame(closer_spot(b, 236, 112, 208, 208), 1));
   in.add(on_frame(hint_line(b, "Nine lamps behind glass, all dark."), 1));
   in.add_on(2, 2, subzoom_frame("The lamp panel"));
   for (int k = 1; k <= 9; ++k)

@@ -35,7 +35,7 @@ void zone5(Book& b) {
   pic.add_all({rect(60, 252, 160, 118, {pal::stone, pal::stone_dark, 3}), rect(88, 278, 104, 92, {pal::dark_hole})});
   pic.add(logs(140, 362, 96));
   pic.add(on_frame(place(flame, "", 140, 362, 0.45f), 2));
-  pic.add(on_frame(room_item(8, 205, 374, 0.45f), 2));
+  pic.add(on_frame(room_item(8, 174, 300, 0.45f), 2));
   b.add(picture_symbol(5), pic);
 
   Symbol in = kUse.symbol();
@@ -50,8 +50,8 @@ void zone5(Book& b) {
   in.add(animate(flame, "", anim.first, last, second_half(anim), {.x = 340, .y = 384, .sx = 0.1f, .sy = 0.1f},
                  {.sx = 1, .sy = 1}));
   in.add(item_moves_in(7, 300, 330, first_half(anim), 1.0f));
-  in.add(item_appears(8, 470, 366, anim, 1.0f));
-  in.add(on_frame(pickup(8, 470, 366, 1.0f), last));
+  in.add(item_appears(8, 430, 244, anim, 1.0f));
+  in.add(on_frame(pickup(8, 430, 244, 1.0f), last));
   in.add(on_frame(hint_line(b, "Cold logs, dry enough to burn.", 100), 1));
   in.add(on_frame(hint_line(b, "The heat has loosened a brick.", 100), last));
   b.add(inner_symbol(5), in);
@@ -87,7 +87,7 @@ void zone6(Book& b) {
   in.add(animate(note, "", open.first, open.last, second_half(open), {.x = 380, .y = 190, .alpha = 1}, {.x = 420, .y = 100, .alpha = 0}));
   in.add(item_appears(9, 340, 176, open));
   in.add(on_frame(pickup(9, 340, 176), last));
-  in.add(on_frame(click_spot(b, 452, 230, 76, 92), 1));
+  in.add(on_frame(closer_spot(b, 452, 230, 76, 92), 1));
   in.add(on_frame(hint_line(b, "A winding hole on its side, but no crank."), 1));
   // The winding hole up close, before and while the crank goes in.
   in.add_on(2, crank.last, subzoom_frame("The winding hole"));

@@ -59,7 +59,7 @@ void add_picture(Book& b) {
 }
 
 Shapes board_drawing() {
-  Shapes s = {round_rect(110, 106, 490, 280, 16, {pal::teal, pal::amber_dim, 3})};
+  Shapes s = {round_rect(110, 106, 490, 278, 16, {pal::teal, pal::amber_dim, 3})};
   const int grooves[5][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}};
   for (const auto& g : grooves)
     s.push_back(line({kSpots[g[0] - 1], kSpots[g[1] - 1]}, pal::deep, 16));
@@ -88,15 +88,15 @@ void add_board_states(Symbol& in, Book& b) {
   const std::string bolt = shape_symbol(b, "L1Bolt", {rect(0, 0, 60, 22, {pal::steel, pal::deep, 2})});
   in.add(animate(bolt, "", win.first, last, win, {.x = 120, .y = 356}, {.x = 60}));
   in.add(animate(bolt, "", win.first, last, win, {.x = 530, .y = 356}, {.x = 590}));
-  in.add(on_frame(hint_line(b, "Press the ball, then the arrows: bring it to the star."), board));
-  in.add(on_frame(hint_line(b, "The bolts slide back."), last));
+  in.add(on_frame(hint_line(b, "Press the ball, then the arrows: bring it to the star.", 387), board));
+  in.add(on_frame(hint_line(b, "The bolts slide back.", 387), last));
   // The cover with its star hollow, and the token going in before it lifts away.
   in.add(keyed(shape_symbol(b, "L1Z7Cover", cover_shapes()), "",
-               {{.frame = 2, .x = 150, .y = 110}, {.frame = lock.first + 5, .tween = true}, {.frame = lock.last, .y = -190, .alpha = 0.3f}}));
+               {{.frame = 2, .x = 150, .y = 110}, {.frame = lock.first + 5, .tween = true}, {.frame = lock.last, .y = 64, .alpha = 0}}));
   in.add(keyed(icon_symbol(11), "", {{.frame = lock.first, .x = 340, .y = 251, .sx = 2.2f, .sy = 2.2f, .alpha = 0, .tween = true},
                                      {.frame = lock.first + 5, .alpha = 1, .tween = true},
-                                     {.frame = lock.last, .y = -50, .alpha = 0.3f}}));
-  in.add(on_frame(hint_line(b, "A star-shaped hollow."), 2));
+                                     {.frame = lock.last, .y = 220, .alpha = 0}}));
+  in.add(on_frame(hint_line(b, "A star-shaped hollow.", 384), 2));
 }
 
 void add_inner(Book& b) {
@@ -106,7 +106,7 @@ void add_inner(Book& b) {
   in.add(drop_area(b, 250, 160, 180, 200));
   in.add_on(1, 1, {rect(250, 150, 180, 150, {pal::iron, pal::deep, 3}),
                    polygon(star_points(340, 222, 40, 17, 5), {pal::dark_hole, pal::steel, 2})});
-  in.add(on_frame(click_spot(b, 244, 144, 192, 162), 1));
+  in.add(on_frame(closer_spot(b, 244, 144, 192, 162), 1));
   in.add(on_frame(hint_line(b, "An iron panel is set into the barred door."), 1));
   add_board_states(in, b);
   b.add(inner_symbol(7), in);

@@ -47,7 +47,7 @@ void zone8(Book& b) {
   in.add(drop_area(b, 180, 100, 320, 280));
   in.add(fish(300, 250, 2));
   in.add(animate(icon_symbol(1), "", 1, anim.last, second_half(anim), {.x = 360, .y = 330, .rot = 20}, {.x = 370, .y = 160, .alpha = 0}));
-  in.add(animate(icon_symbol(12), "", anim.first, anim.last, anim, {.x = 470, .y = 100, .sx = 2.4f, .sy = 2.4f, .rot = -30},
+  in.add(animate(icon_symbol(12), "", anim.first, anim.last, anim, {.x = 470, .y = 160, .sx = 2.4f, .sy = 2.4f, .rot = -30},
                  {.x = 400, .y = 280, .rot = 10}));
   in.add(item_appears(1, 560, 360, anim, 1.2f));
   in.add(on_frame(pickup(1, 560, 360, 1.2f), last));
@@ -93,14 +93,14 @@ void zone9(Book& b) {
   in.add(item_appears(15, 340, 310, fuse));
   in.add(on_frame(pickup(15, 340, 310), last));
   in.add(swing_open(leaf_symbol(b, "L1Z9Hatch", 160, 120, pal::iron, pal::deep, false), 260, 250, 1, last, second_half(fuse)));
-  in.add(keyed(icon_symbol(20), "", {{.frame = fuse.first, .x = 440, .y = 90, .sx = 1.6f, .sy = 1.6f, .tween = true},
+  in.add(keyed(icon_symbol(20), "", {{.frame = fuse.first, .x = 440, .y = 110, .sx = 1.6f, .sy = 1.6f, .tween = true},
                                      {.frame = first_half(fuse).last, .x = 340, .y = 165},
                                      {.frame = last}}));
   Shapes cover = {rect(0, 0, 260, 300, {pal::silver, pal::steel, 3})};
   for (const Pt& p : std::vector<Pt>{{20, 20}, {240, 20}, {20, 280}, {240, 280}})
     cover.push_back(ellipse(p.x, p.y, 9, 9, {pal::steel, pal::iron, 2}));
   in.add(animate(shape_symbol(b, "L1Z9Cover", cover), "", 1, screws.last, second_half(screws),
-                 {.x = 210, .y = 90, .alpha = 1}, {.y = 190, .rot = 8, .alpha = 0}));
+                 {.x = 210, .y = 90, .alpha = 1}, {.y = 120, .alpha = 0}));
   in.add(item_moves_in(6, 230, 110, first_half(screws)));
   in.add(on_frame(hint_line(b, "Four screws hold the cover."), 1));
   in.add(on_frame(hint_line(b, "An empty fuse holder, and a dark lamp."), second));
@@ -138,7 +138,7 @@ void zone10(Book& b) {
   in.add(animate(shape_symbol(b, "L1Z10Drawer", drawer_front(true)), "", open.first, last, second_half(open),
                  {.x = 200, .y = 180}, {.x = 190, .y = 290, .sx = 1.07f, .sy = 1.07f}));
   in.add(on_frame(place(shape_symbol(b, "L1Z10DrawerShut", drawer_front(false)), "", 200, 180), 1));
-  in.add(on_frame(click_spot(b, 270, 210, 140, 60), 1));
+  in.add(on_frame(closer_spot(b, 270, 210, 140, 60), 1));
   in.add(on_frame(hint_line(b, "A drawer lock with three shape dials."), 1));
   in.add_on(2, 2, subzoom_frame("The drawer lock"));
   for (int k = 1; k <= 3; ++k) in.add(on_frame(dial("L1DialShape", k, 230 + 110 * fl(k - 1), 240), 2));

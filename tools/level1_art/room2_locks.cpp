@@ -81,8 +81,9 @@ void zone13(Book& b) {
   in.add(item_appears(4, 340, 250, open, 1.5f));
   in.add(on_frame(pickup(4, 340, 250, 1.5f), last));
   in.add(on_frame(place(shape_symbol(b, "L1SafeDoorShut", safe_door(false)), "", 190, 100), 1));
-  in.add(swing_open(shape_symbol(b, "L1SafeDoor", safe_door(true)), 190, 100, open.first, last, second_half(open)));
-  in.add(on_frame(click_spot(b, 254, 184, 172, 102), 1));
+  in.add(door_opens(b, shape_symbol(b, "L1SafeDoor", safe_door(true)), 190, 100, 300, 280, pal::steel, pal::iron,
+                    open.first, last, second_half(open)));
+  in.add(on_frame(closer_spot(b, 254, 184, 172, 102), 1));
   in.add(on_frame(hint_line(b, "Two arrow dials on the safe door."), 1));
   in.add_on(2, 2, subzoom_frame("The safe dials"));
   in.add(on_frame(dial("L1DialArrow", 1, 270, 240), 2));
@@ -146,7 +147,7 @@ void zone14(Book& b) {
   for (auto& j : number_panel(70, 90, false)) shut.push_back(std::move(j));
   in.add(on_frame(place(shape_symbol(b, "L1ShelfShut", std::move(shut)), "", 160, 162), 1));
   in.add(swing_open(shape_symbol(b, "L1Shelf", std::move(section)), 160, 162, open.first, last, second_half(open)));
-  in.add(on_frame(click_spot(b, 222, 244, 236, 76), 1));
+  in.add(on_frame(closer_spot(b, 222, 244, 236, 76), 1));
   in.add(on_frame(hint_line(b, "A brass panel of six number wheels among the books."), 1));
   in.add_on(2, 2, subzoom_frame("Six number wheels"));
   for (int k = 1; k <= 6; ++k) in.add(on_frame(dial("L1DialDigit", k, 165 + 70 * fl(k - 1), 240), 2));

@@ -26,7 +26,8 @@ void zone15(Book& b) {
   Symbol pic = two_state_picture();
   pic.add_all({polygon(pointed_arch(70, 90, 100, 170), {pal::stone, pal::stone_dark, 3}),
            polygon(pointed_arch(84, 110, 72, 140), {pal::dark_hole}), ellipse(120, 244, 18, 5, {pal::brass})});
-  pic.add_on(2, 2, {ellipse(120, 200, 34, 40, {"#e9c46a33"}), place(icon_symbol(2), "", 120, 226, 0.45f)});
+  pic.add_on(2, 2, {ellipse(120, 200, 34, 40, {"#e9c46a33"}), place(icon_symbol(2), "", 120, 226, 0.45f),
+                    ellipse(120, 216, 2.5f, 4.5f, {pal::flame})});
   b.add(picture_symbol(15), pic);
 
   Symbol in = kUse.symbol();
@@ -44,6 +45,9 @@ void zone15(Book& b) {
   in.add(keyed(icon_symbol(2), "", {{.frame = anim.first, .x = 430, .y = 250, .sx = 1.8f, .sy = 1.8f, .alpha = 0.5f, .tween = true},
                                     {.frame = first_half(anim).last, .x = 340, .y = 334, .alpha = 1},
                                     {.frame = last}}));
+  // The candle comes unlit and catches light once it stands in the holder.
+  const std::string flame = shape_symbol(b, "L1CandleFlame", {ellipse(0, 0, 9, 16, {pal::flame}), ellipse(0, 4, 4.5f, 9, {"#fff3c4"})});
+  in.add(fade_in(flame, 340, 298, anim.first, last, second_half(anim)));
   in.add(on_frame(hint_line(b, "Too dark to see. There is an empty candle holder."), 1));
   in.add(on_frame(hint_line(b, "Three shapes are carved into the stone."), last));
   b.add(inner_symbol(15), in);
@@ -124,7 +128,7 @@ void zone17(Book& b) {
   in.add(drop_area(b, 150, 100, 380, 260));
   in.add_on(1, anim.last, worn_scratches());
   in.add(fade_in(shape_symbol(b, "L1DiceClue", dice_clue()), 0, 0, anim.first, last, second_half(anim)));
-  in.add(keyed(icon_symbol(13), "", {{.frame = anim.first, .x = 560, .y = 100, .sx = 2, .sy = 2, .alpha = 0.5f, .tween = true},
+  in.add(keyed(icon_symbol(13), "", {{.frame = anim.first, .x = 560, .y = 130, .sx = 2, .sy = 2, .alpha = 0.5f, .tween = true},
                                      {.frame = first_half(anim).last, .x = 500, .y = 330, .alpha = 1},
                                      {.frame = last}}));
   in.add(on_frame(hint_line(b, "The engraving is worn too fine to read."), 1));

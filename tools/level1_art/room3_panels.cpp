@@ -69,7 +69,7 @@ void zone19(Book& b) {
                  "", 1, last, second_half(anim), {.x = 240, .y = 290}, {.x = 230, .y = 340, .sx = 1.1f, .sy = 1.1f}));
   in.add(item_appears(17, 340, 300, anim, 1.2f));
   in.add(on_frame(pickup(17, 340, 300, 1.2f), last));
-  in.add(keyed(icon_symbol(19), "", {{.frame = anim.first, .x = 430, .y = 70, .alpha = 0.6f, .tween = true},
+  in.add(keyed(icon_symbol(19), "", {{.frame = anim.first, .x = 430, .y = 100, .alpha = 0.6f, .tween = true},
                                      {.frame = first_half(anim).last, .x = 340, .y = 112, .sy = 0.3f, .alpha = 1},
                                      {.frame = first_half(anim).last + 1, .alpha = 0}}));
   in.add(on_frame(hint_line(b, "A coin box with a drawer that will not open."), 1));
@@ -103,7 +103,7 @@ void zone20(Book& b) {
   in.add(item_appears(10, 340, 325, open, 1.5f));
   in.add(on_frame(pickup(10, 340, 325, 1.5f), last));
   in.add(swing_open(leaf_symbol(b, "L1Z20Door", 200, 130, pal::wood, pal::ink, true), 240, 260, 1, last, second_half(open)));
-  in.add(on_frame(click_spot(b, 222, 112, 236, 128), 1));
+  in.add(on_frame(closer_spot(b, 222, 112, 236, 128), 1));
   in.add(on_frame(hint_line(b, "A moon and a sun, set in brass above a little door."), 1));
   in.add_on(2, 2, subzoom_frame("Moon and sun"));
   in.add(on_frame(dial("L1PressMoon", 1, 260, 230), 2));

@@ -70,7 +70,7 @@ void zone22(Book& b) {
   in.add(lift_lid(leaf_symbol(b, "L1Z22Lid", 300, 44, pal::steel, pal::deep, false), 190, 110, 1, last, second_half(open), 40));
   in.add(item_appears(19, 340, 120, open, 1.2f));
   in.add(on_frame(pickup(19, 340, 120, 1.2f), last));
-  in.add(on_frame(click_spot(b, 214, 206, 252, 128), 1));
+  in.add(on_frame(closer_spot(b, 214, 206, 252, 128), 1));
   in.add(on_frame(hint_line(b, "Four levers, all down."), 1));
   in.add_on(2, 2, subzoom_frame("Four levers"));
   for (int k = 1; k <= 4; ++k) in.add(on_frame(dial("L1DialLever", k, 220 + 80 * fl(k - 1), 240), 2));
@@ -143,19 +143,19 @@ void zone24(Book& b) {
   in.add(drop_area(b, 220, 90, 240, 320));
   in.add(animate(shape_symbol(b, "L1PlantDry", plant(false, 0, 0, 1.3f)), "", 1, anim.last, second_half(anim),
                  {.x = 340, .y = 300, .alpha = 1}, {.alpha = 0}));
-  in.add(fade_in(shape_symbol(b, "L1PlantBloom", plant(true, 0, 0, 1.3f)), 340, 300, anim.first, last, second_half(anim)));
+  in.add(fade_in(shape_symbol(b, "L1PlantBloom", plant(true, 0, 0, 1.15f)), 340, 300, anim.first, last, second_half(anim)));
   in.add(pot(340, 306, 1));
   for (int i = 0; i < 3; ++i)
     in.add(animate(shape_symbol(b, "L1WaterDrop", {ellipse(0, 0, 4, 7, {pal::glass})}), "", anim.first, anim.last, anim,
-                   {.x = 380 + 16 * fl(i), .y = 150 + 10 * fl(i), .alpha = 1}, {.y = 290, .alpha = 0.2f}));
-  in.add(keyed(icon_symbol(18), "", {{.frame = anim.first, .x = 520, .y = 90, .sx = 1.8f, .sy = 1.8f, .rot = 0, .tween = true},
-                                     {.frame = first_half(anim).last, .x = 450, .y = 130, .rot = 30, .tween = true},
-                                     {.frame = anim.last, .x = 540, .y = 100, .alpha = 0}}));
+                   {.x = 380 + 16 * fl(i), .y = 200 + 10 * fl(i), .alpha = 1}, {.y = 290, .alpha = 0.2f}));
+  in.add(keyed(icon_symbol(18), "", {{.frame = anim.first, .x = 520, .y = 150, .sx = 1.8f, .sy = 1.8f, .rot = 0, .tween = true},
+                                     {.frame = first_half(anim).last, .x = 450, .y = 170, .rot = 30, .tween = true},
+                                     {.frame = anim.last, .x = 540, .y = 160, .alpha = 0}}));
   in.add(item_appears(13, 440, 190, anim));
   in.add(on_frame(pickup(13, 440, 190), last));
   in.add(on_frame(hint_line(b, "A dry plant in a pot. Something glints among the roots.", 86), 1));
   b.add(inner_symbol(24), in);
-  add_zoom_shot(b, 24, "Dry plant");
+  add_zoom_shot(b, 24, "Potted plant");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void add_tiles_state(Symbol& in, Book& b) {
   in.add(on_frames(socket(340, 240, 70)[0], 2, kSix["a3"].last));
   in.add(on_frames(socket(340, 240, 70)[1], 2, kSix["a3"].last));
   in.add(on_frames(drop_area(b, 250, 150, 180, 180), 2, kSix["a3"].last));
-  in.add(keyed(icon_symbol(16), "", {{.frame = kSix["a3"].first, .x = 450, .y = 120, .sx = 2.4f, .sy = 2.4f, .alpha = 0.5f, .tween = true},
+  in.add(keyed(icon_symbol(16), "", {{.frame = kSix["a3"].first, .x = 450, .y = 140, .sx = 2.4f, .sy = 2.4f, .alpha = 0.5f, .tween = true},
                                      {.frame = kSix["a3"].first + 5, .x = 340, .y = 240, .alpha = 1, .tween = true},
                                      {.frame = kSix["a3"].last, .rot = 90}}));
   in.add(on_frame(hint_line(b, "Something round is missing here.", 340), 2));
@@ -68,7 +68,7 @@ void add_room4_tiles(Book& b) {
   const int last = kSix.frames();
   in.add_on(1, 1, stone_box(false));
   in.add_on(1, 1, socket(340, 330, 24));
-  in.add(on_frame(click_spot(b, 300, 290, 80, 80), 1));
+  in.add(on_frame(closer_spot(b, 300, 290, 80, 80), 1));
   in.add(on_frame(hint_line(b, "A stone box. A knob is missing from its front.", 86), 1));
   add_tiles_state(in, b);
   Shapes open_view = {round_rect(12, 54, 656, 374, 18, {pal::night, pal::slate, 2})};

@@ -66,9 +66,9 @@ void add_locket(Book& book) {
          text("3 2 3", 250, 238, 180, 44, {38, pal::ink, "center", true})});
   const std::string left = shape_symbol(book, "L1LocketLeft", locket_half(true));
   const std::string right = shape_symbol(book, "L1LocketRight", locket_half(false));
-  s.add(animate(left, "", 1, last, anim, {.x = 340, .y = 240}, {.x = 262, .rot = -12}));
-  s.add(animate(right, "", 1, last, anim, {.x = 340, .y = 240}, {.x = 418, .rot = 12}));
-  s.add(on_frame(click_spot(book, 318, 150, 44, 44), 1));
+  s.add(animate(left, "", 1, last, anim, {.x = 340, .y = 240}, {.x = 290, .rot = -6}));
+  s.add(animate(right, "", 1, last, anim, {.x = 340, .y = 240}, {.x = 390, .rot = 6}));
+  s.add(on_frame(click_spot(book, 318, 142, 44, 44), 1));
   s.add(on_frame(text("Press the clasp.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
   book.add("L1WinLocket", s);
 }

@@ -29,6 +29,13 @@ Shapes corner_marks(float w, float h) {
           line({{l, h}, {0, h}, {0, h - l}}, c, 3)};
 }
 
+// A magnifying glass round (cx, cy): the game's mark for "look closer".
+Shapes magnifier_mark(float cx, float cy, float r) {
+  return {line({{cx + r * 0.6f, cy + r * 0.6f}, {cx + r * 1.5f, cy + r * 1.5f}}, pal::amber, r * 0.45f),
+          ellipse(cx, cy, r, r, {pal::navy, pal::amber, r * 0.3f}),
+          ellipse(cx - r * 0.3f, cy - r * 0.3f, r * 0.3f, r * 0.25f, {"#f3e9d288"})};
+}
+
 }  // namespace
 
 std::string zoom_symbol(int n) { return "L1Zoom" + std::to_string(n); }
@@ -54,9 +61,11 @@ void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed)
 }
 
 Shapes subzoom_frame(const std::string& title) {
-  return {rect(12, 54, 656, 374, {"#0a141bd9"}),
-          round_rect(70, 64, 540, 352, 16, {pal::navy, pal::amber_dim, 3}),
-          text(title, 70, 70, 540, 30, {17, pal::parchment, "center", true})};
+  Shapes s = {rect(12, 54, 656, 374, {"#0a141bd9"}),
+              round_rect(70, 64, 540, 352, 16, {pal::navy, pal::amber, 4}),
+              text(title, 70, 74, 540, 28, {17, pal::parchment, "center", true})};
+  for (auto& j : magnifier_mark(100, 92, 9)) s.push_back(std::move(j));
+  return s;
 }
 
 Json hint_line(Book& book, const std::string& s, float y) {
@@ -69,15 +78,26 @@ Json hint_line(Book& book, const std::string& s, float y) {
   return place(name, "", 0, y);
 }
 
-Json click_spot(Book& book, float x, float y, float w, float h) {
-  const std::string name = "L1Spot" + size_tag(w, h);
+namespace {
+
+Json spot(Book& book, const std::string& kind, float x, float y, float w, float h, bool closer) {
+  const std::string name = kind + size_tag(w, h);
   if (first_use(name)) {
     Symbol s;
     s.add(rect(0, 0, w, h, {"#e9c46a14"}));
     s.add(corner_marks(w, h));
+    if (closer) s.add(magnifier_mark(w - 2, 2, 10));
     book.add(name, s);
   }
   return place(name, "clickmc", x, y);
+}
+
+}  // namespace
+
+Json click_spot(Book& book, float x, float y, float w, float h) { return spot(book, "L1Spot", x, y, w, h, false); }
+
+Json closer_spot(Book& book, float x, float y, float w, float h) {
+  return spot(book, "L1CloserSpot", x, y, w, h, true);
 }
 
 Json drop_area(Book& book, float x, float y, float w, float h) {

@@ -30,16 +30,21 @@ std::string picture_name(int n);       // "m7_2"
 // has none), frame "a2" the close-up with the inner clip m<n>_1.
 void add_zoom_shot(Book& book, int n, const std::string& caption, Shapes closed = {});
 
-// The sub-zoom look: the close-up dimmed, a framed inset with a title.
+// The sub-zoom look: the close-up dimmed, an inset with a bright amber
+// border and the magnifier by its title, unlike any close-up.
 Shapes subzoom_frame(const std::string& title);
 
 // A short line of help on a dark strip, legible over any picture; a child
 // made for its text.
 Json hint_line(Book& book, const std::string& s, float y = 398);
 
-// clickmc: a spot to press, marked by a dashed amber outline; its symbol is
+// clickmc: a spot to press, marked by amber corner brackets; its symbol is
 // made for the size on first use.
 Json click_spot(Book& book, float x, float y, float w, float h);
+// clickmc of a spot that opens a sub-zoom: the brackets with a magnifier on
+// their top right corner, so the player taps for a closer look before
+// trying an item there (a sub-zoom's spot takes no item itself).
+Json closer_spot(Book& book, float x, float y, float w, float h);
 // hitMc: the drop area for an item, an undrawn box.
 Json drop_area(Book& book, float x, float y, float w, float h);
 

@@ -1,0 +1,335 @@
+// What a player sees broken at a glance, where a program can see it too:
+// a close-up's or the examine window's drawing spilling out of its frame, a
+// caption lying on a control or across a panel's border, and an item whose
+// picture hardly shows on its panel slot.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <sstream>
+
+#include "level1_art_support.hpp"
+#include "platform/sdl/fonts.hpp"
+#include "platform/sdl/headless.hpp"
+#include "platform/stage.hpp"
+
+namespace vm::level1_art_test {
+namespace {
+
+// The close-up's own frame, drawn by every zoom shot on its "a2" frame.
+const Rect kCloseUp{12, 54, 656, 374};
+constexpr float kSlack = 0.5f;
+
+bool inside(const Rect& outer, const Rect& r) {
+  return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack && r.right() <= outer.right() + kSlack &&
+         r.bottom() <= outer.bottom() + kSlack;
+}
+
+std::string describe(const Rect& r) {
+  std::ostringstream s;
+  s << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ", " << std::lround(r.w) << " x " << std::lround(r.h)
+    << ")";
+  return s.str();
+}
+
+// A shape's box on the stage, through its clip's transform.
+Rect stage_box(const Clip& clip, const art::Shape& shape) {
+  std::vector<Point> corners;
+  if (shape.kind == art::ShapeKind::Polygon || shape.kind == art::ShapeKind::Line)
+    corners = shape.points;
+  else
+    corners = {{shape.x, shape.y}, {shape.x + shape.w, shape.y}, {shape.x, shape.y + shape.h},
+               {shape.x + shape.w, shape.y + shape.h}};
+  if (corners.empty()) return {};
+  const Affine t = clip.stage_transform();
+  const Point first = t.apply(corners.front());
+  float x0 = first.x, y0 = first.y, x1 = x0, y1 = y0;
+  for (const Point& c : corners) {
+    const Point p = t.apply(c);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<const art::Shape*> shapes_on_frame(const Clip& clip) {
+  std::vector<const art::Shape*> out;
+  for (const art::Shape& s : clip.symbol().shapes)
+    if (clip.current_frame() >= s.first_frame && clip.current_frame() <= s.last_frame) out.push_back(&s);
+  return out;
+}
+
+// Where a text's glyphs fall in its box: about 0.56 of the size per
+// character, placed by its alignment, one line high.
+Rect glyph_box(const Clip& clip, const art::Shape& text) {
+  std::size_t chars = 0;
+  for (unsigned char c : text.text) chars += (c & 0xC0) != 0x80;
+  art::Shape g = text;
+  g.w = std::min(text.w, 0.56f * text.font_size * static_cast<float>(chars));
+  if (text.align == art::Align::Center) g.x = text.x + (text.w - g.w) / 2;
+  if (text.align == art::Align::Right) g.x = text.x + text.w - g.w;
+  g.h = std::min(text.h, text.font_size * 1.3f);
+  g.y = text.y + (text.h - g.h) / 2;
+  return stage_box(clip, g);
+}
+
+Rect united(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.right(), b.right()) - x0, std::max(a.bottom(), b.bottom()) - y0};
+}
+
+// A caption: a line of text, alone or on a plain backing strip.
+std::optional<Rect> caption_box(const Clip& clip) {
+  if (!clip.name().empty() || !clip.children().empty()) return std::nullopt;
+  Rect box;
+  bool text = false;
+  for (const art::Shape* s : shapes_on_frame(clip)) {
+    if (s->kind == art::ShapeKind::Text) {
+      text = true;
+      box = united(box, glyph_box(clip, *s));
+    } else if ((s->kind == art::ShapeKind::RoundRect || s->kind == art::ShapeKind::Rect) && !s->stroke) {
+      box = united(box, stage_box(clip, *s));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!text) return std::nullopt;
+  return box;
+}
+
+// A panel's border: the rounded panels the art frames things with (the
+// close-up, a sub-zoom's inset, the window's card), drawn with an outline.
+struct Border {
+  Rect box;
+  float width = 0;
+};
+
+std::vector<Border> borders_of(const Clip& clip) {
+  std::vector<Border> out = {{kCloseUp, 2}};
+  for (const art::Shape* s : shapes_on_frame(clip))
+    if (s->kind == art::ShapeKind::RoundRect && s->stroke && s->stroke->a > 0)
+      out.push_back({stage_box(clip, *s), s->stroke_width});
+  return out;
+}
+
+// A caption lies wholly inside a border's panel, clear of its outline, or
+// wholly outside it.
+bool crosses(const Rect& caption, const Border& b) {
+  const float m = b.width / 2 + 1;
+  const Rect in{b.box.x + m, b.box.y + m, b.box.w - 2 * m, b.box.h - 2 * m};
+  const Rect out{b.box.x - m, b.box.y - m, b.box.w + 2 * m, b.box.h + 2 * m};
+  return !inside(in, caption) && caption.overlaps(out);
+}
+
+// Every named clip below `clip` a press can reach (drop areas are undrawn).
+void collect_controls(const Clip& clip, std::vector<ClipPtr>& out) {
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible()) continue;
+    if (!k->name().empty() && k->name() != "hitMc" && !k->bounds().empty()) out.push_back(k);
+    collect_controls(*k, out);
+  }
+}
+
+// The examine window's card: its first rounded panels (the card and the
+// shadow under it), which everything else of the content lies on.
+Rect card_of(const Clip& content) {
+  Rect card;
+  int panels = 0;
+  for (const art::Shape* s : shapes_on_frame(content))
+    if (s->kind == art::ShapeKind::RoundRect && panels++ < 2) card = united(card, stage_box(content, *s));
+  return card;
+}
+
+class Level1Framing : public ::testing::Test {
+ protected:
+  Level1Framing() : stage_(game_pack(), "Level1Clip"), level_(stage_.root()) {}
+
+  // Zoom shot n open on its close-up, every frame of its inner clip in turn.
+  template <typename Fn>
+  void each_close_up_frame(Fn fn) {
+    for (int n = 1; n <= 25; ++n) {
+      level_->goto_and_stop(room_of(n) + 1);
+      const std::string m = "m" + std::to_string(n);
+      ClipPtr zoom = level_->child("Clip" + std::to_string(room_of(n)))->child(m);
+      ASSERT_TRUE(zoom) << m;
+      zoom->goto_and_stop("a2");
+      ClipPtr inner = zoom->child(m + "_1");
+      ASSERT_TRUE(inner) << m;
+      for (int f = 1; f <= inner->total_frames(); ++f) {
+        inner->goto_and_stop(f);
+        fn(m + "_1 frame " + std::to_string(f), *inner, kCloseUp);
+      }
+    }
+  }
+
+  // The window's contents, every frame of each in turn; the frame is the
+  // content's card.
+  template <typename Fn>
+  void each_window_frame(Fn fn) {
+    level_->goto_and_stop("a1");
+    each_window_content_frame(*level_,
+                              [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
+  }
+
+  Stage stage_;
+  ClipPtr level_;
+};
+
+void check_inside(const std::string& where, const Clip& clip, const Rect& frame) {
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible()) continue;
+    EXPECT_TRUE(inside(frame, k->bounds()))
+        << where << ": " << (k->name().empty() ? "[" + k->symbol().name + "]" : k->name()) << " "
+        << describe(k->bounds()) << " leaves the frame " << describe(frame);
+  }
+  for (const art::Shape* s : shapes_on_frame(clip))
+    EXPECT_TRUE(inside(frame, stage_box(clip, *s))) << where << ": a shape " << describe(stage_box(clip, *s))
+                                                    << " leaves the frame " << describe(frame);
+}
+
+TEST_F(Level1Framing, NothingOfACloseUpLeavesItsFrame) { each_close_up_frame(check_inside); }
+
+TEST_F(Level1Framing, NothingOfTheExamineWindowLeavesItsCard) { each_window_frame(check_inside); }
+
+void check_captions(const std::string& where, const Clip& clip, const Rect&) {
+  std::vector<Rect> captions;
+  for (const ClipPtr& k : clip.children())
+    if (k->visible())
+      if (auto box = caption_box(*k)) captions.push_back(*box);
+  for (const art::Shape* s : shapes_on_frame(clip))
+    if (s->kind == art::ShapeKind::Text && !s->text.empty()) captions.push_back(glyph_box(clip, *s));
+  std::vector<ClipPtr> controls;
+  collect_controls(clip, controls);
+  const std::vector<Border> borders = borders_of(clip);
+  for (const Rect& c : captions) {
+    for (const ClipPtr& k : controls)
+      EXPECT_FALSE(c.overlaps(k->bounds()))
+          << where << ": the caption at " << describe(c) << " lies on " << k->name() << " " << describe(k->bounds());
+    for (const Border& b : borders)
+      EXPECT_FALSE(crosses(c, b)) << where << ": the caption at " << describe(c) << " lies on the border of "
+                                  << describe(b.box);
+  }
+}
+
+TEST_F(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
+  each_close_up_frame(check_captions);
+  each_window_frame(check_captions);
+}
+
+// ---------------------------------------------------------------- contrast
+
+// Relative luminance of an sRGB colour, as contrast ratios use it.
+double luminance(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t v) {
+    const double c = static_cast<double>(v & 0xFF) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t pixel(SDL_Surface* s, int x, int y) {
+  std::uint32_t argb = 0;
+  std::memcpy(&argb, static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+  return argb & 0xFFFFFF;
+}
+
+// An item reads on its slot when its picture covers a fair part of its box
+// and most of it stands out from the slot's ground: half of the pixels it
+// changes at least 2.5:1 in contrast. A dark body with a thin light outline
+// does not.
+constexpr double kMedianContrast = 2.5;
+constexpr double kCoverNeeded = 0.12;
+
+bool differs(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (d > 8 || d < -8) return true;
+  }
+  return false;
+}
+
+// How much of a picture stands out from the ground it was drawn on: the
+// share of its box it changes, and the median contrast of what it changes.
+struct Standing {
+  double cover = 0, median = 1;
+};
+
+Standing standing_out(SDL_Surface* shot, SDL_Surface* ground, const Rect& box) {
+  std::vector<double> changed;
+  int all = 0;
+  for (int y = std::max(0, static_cast<int>(box.y)); y < std::min(480, static_cast<int>(box.bottom())); ++y)
+    for (int x = std::max(0, static_cast<int>(box.x)); x < std::min(800, static_cast<int>(box.right())); ++x, ++all) {
+      const std::uint32_t p = pixel(shot, x, y), g = pixel(ground, x, y);
+      if (differs(p, g)) changed.push_back(contrast(p, g));
+    }
+  Standing r;
+  if (all == 0 || changed.empty()) return r;
+  std::sort(changed.begin(), changed.end());
+  r.cover = static_cast<double>(changed.size()) / all;
+  r.median = changed[changed.size() / 2];
+  return r;
+}
+
+class Level1Contrast : public Level1Framing {
+ protected:
+  void SetUp() override {
+    std::string error;
+    regular_ = sdl::find_font("", false, &error);
+    bold_ = sdl::find_font("", true, &error);
+    if (regular_.empty()) GTEST_SKIP() << "no font: " << error;
+  }
+  sdl::SurfacePtr render() {
+    std::string error;
+    sdl::SurfacePtr s = sdl::render_to_surface({level_.get()}, game_pack(), regular_, bold_, 800, 480, &error);
+    EXPECT_TRUE(s) << error;
+    return s;
+  }
+  // `picture` drawn and not drawn; what it adds must read.
+  void expect_reads(const std::string& what, Clip& picture) {
+    const Rect box = picture.bounds();
+    picture.set_visible(false);
+    const sdl::SurfacePtr ground = render();
+    picture.set_visible(true);
+    const sdl::SurfacePtr shot = render();
+    ASSERT_TRUE(ground && shot);
+    const Standing s = standing_out(shot.get(), ground.get(), box);
+    EXPECT_GE(s.cover, kCoverNeeded) << what << " covers " << std::lround(s.cover * 100) << "% of its box "
+                                     << describe(box);
+    EXPECT_GE(s.median, kMedianContrast) << what << " stands out at " << s.median << ":1 for half its picture";
+  }
+
+  std::string regular_, bold_;
+};
+
+TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
+  level_->goto_and_stop("a1");
+  ClipPtr content = level_->child("PAN_MC")->child("CONT_MC");
+  ClipPtr slot = content->child("nn0");
+  ASSERT_TRUE(slot);
+  for (int i = 1; i <= 20; ++i) {
+    ClipPtr md = content->child("md" + std::to_string(i));
+    ASSERT_TRUE(md);
+    md->set_visible(false);
+  }
+  for (int i = 1; i <= 20; ++i) {
+    ClipPtr md = content->child("md" + std::to_string(i));
+    const Point home{md->x(), md->y()};
+    md->set_position(slot->x(), slot->y());
+    expect_reads("item " + std::to_string(i) + " on its slot", *md);
+    md->set_visible(false);
+    md->set_position(home.x, home.y);
+  }
+}
+
+}  // namespace
+}  // namespace vm::level1_art_test
