@@ -8,7 +8,7 @@
 #include "app/platform_queries.hpp"
 #include "app/pointer_input.hpp"
 #include "app/screenshot.hpp"
-#include "platform/services/fake_ads.hpp"
+#include "platform/fakes/fake_ads.hpp"
 
 namespace vm::app {
 

@@ -1,6 +1,6 @@
 #include "app/fake_run.hpp"
 
-#include "platform/services/fake_ads.hpp"
+#include "platform/fakes/fake_ads.hpp"
 
 namespace vm::app {
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/session.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_browser.hpp"
-#include "platform/services/fake_network.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_browser.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/fakes/fake_sound.hpp"
 
 namespace vm {
 class FakeAds;

@@ -7,8 +7,7 @@
 #include "flow/level_controls.hpp"
 #include "flow/level_save.hpp"
 #include "flow/minimal_level.hpp"
-#include "levels/level1/art_contract.hpp"
-#include "levels/level1/level1_content.hpp"
+#include "levels/registry.hpp"
 #include "shell/art_contract.hpp"
 
 namespace vm::app {
@@ -17,8 +16,8 @@ namespace {
 // The content of each level that has one; a level without content yet shows
 // its level clip as the art draws it.
 const engine::LevelContent* content_of(int level) {
-  if (level == 1) return &levels::level1_content();
-  return nullptr;
+  const levels::LevelEntry* entry = levels::find_level(level);
+  return entry && entry->content ? entry->content() : nullptr;
 }
 
 std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip, flow::RootAccess& root,
@@ -33,9 +32,12 @@ std::unique_ptr<flow::LevelController> make_level(int level, ClipPtr level_clip,
 // What the shell and every level with content need from the art.
 art::Contract game_art_contract() {
   art::Contract c = shell::shell_art_contract();
-  const art::Contract level1 = levels::level1_art_contract();
-  c.requirements.insert(c.requirements.end(), level1.requirements.begin(), level1.requirements.end());
-  c.sounds.insert(c.sounds.end(), level1.sounds.begin(), level1.sounds.end());
+  for (const levels::LevelEntry& entry : levels::level_table()) {
+    if (!entry.art_contract) continue;
+    const art::Contract level = entry.art_contract();
+    c.requirements.insert(c.requirements.end(), level.requirements.begin(), level.requirements.end());
+    c.sounds.insert(c.sounds.end(), level.sounds.begin(), level.sounds.end());
+  }
   return c;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/temp_folder.hpp"
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/file_store.hpp"
 
 namespace vm::app {
 

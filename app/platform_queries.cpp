@@ -4,10 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/services/fake_ads.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_browser.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_ads.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_browser.hpp"
+#include "platform/fakes/fake_sound.hpp"
 #include "platform/services/store.hpp"
 
 namespace vm::app {

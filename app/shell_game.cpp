@@ -1,6 +1,7 @@
 #include "app/shell_game.hpp"
 
 #include "app/config.hpp"
+#include "levels/registry.hpp"
 #include "platform/stage.hpp"
 
 namespace vm::app {
@@ -51,7 +52,8 @@ shell::ShellSettings shell_settings(const Config& config) {
   s.interstitial_unit = config.interstitial_unit_id;
   s.rewarded_unit = config.rewarded_unit_id;
   s.privacy_url = config.privacy_policy_url;
-  for (int n = 1; n <= 3; ++n) s.walkthrough[static_cast<std::size_t>(n)] = config.walkthrough_url(n);
+  for (const levels::LevelEntry& level : levels::level_table())
+    s.walkthrough.at(static_cast<std::size_t>(level.number)) = config.walkthrough_url(level.walkthrough_slot);
   return s;
 }
 

@@ -9,12 +9,12 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/mixer_sound.hpp"
 #include "platform/sdl/window.hpp"
-#include "platform/services/desktop_app_services.hpp"
-#include "platform/services/house_ads.hpp"
-#include "platform/services/file_store.hpp"
-#include "platform/services/real_browser.hpp"
-#include "platform/services/real_network.hpp"
-#include "platform/services/save_dir.hpp"
+#include "platform/desktop/desktop_app_services.hpp"
+#include "platform/desktop/house_ads.hpp"
+#include "platform/desktop/file_store.hpp"
+#include "platform/desktop/real_browser.hpp"
+#include "platform/desktop/real_network.hpp"
+#include "platform/desktop/save_dir.hpp"
 
 namespace vm::app {
 namespace {

@@ -15,7 +15,7 @@
 #include "flow/level_record.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "platform/art_loader.hpp"
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/memory_store.hpp"
 
 namespace vm::bench {
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "flow/level_save.hpp"
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/file_store.hpp"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <deque>
 
+#include "puzzles/clip_names.hpp"
+
 namespace vm::engine {
 
 ClipPtr find_below(const Clip& clip, std::string_view name) {
@@ -17,7 +19,7 @@ ClipPtr find_below(const Clip& clip, std::string_view name) {
   return nullptr;
 }
 
-std::string numbered_name(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+std::string numbered_name(std::string_view prefix, int n) { return puzzles::numbered(prefix, n); }
 
 int label_number(const std::string& label) {
   if (label.size() < 2 || label[0] != 'a') return 0;

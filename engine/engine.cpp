@@ -102,12 +102,6 @@ ClipPtr Engine::close_button() const { return level_clip_ ? level_clip_->child("
 
 bool Engine::exit_under_way() const { return content_.exit_flag > 0 && state_.flag(content_.exit_flag); }
 
-int Engine::room_number() const {
-  if (!level_clip_) return 0;
-  const int f = level_clip_->current_frame();
-  return f >= kFirstRoomFrame && f <= kLastRoomFrame ? f - 1 : 0;
-}
-
 void Engine::on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)(Clip&)) {
   if (!clip) return;
   clip->on(PointerKind::Press, name, [this, fn](Clip& c) { (this->*fn)(c); }, owner_);
@@ -143,7 +137,10 @@ std::optional<std::string> Engine::query(const std::string& name, const std::vec
   if (name == "panel") {
     if (state_.GME_ARRAY.empty()) return "-";
     std::string out;
-    for (int i : state_.GME_ARRAY) out += (out.empty() ? "" : ",") + std::to_string(i);
+    for (int i : state_.GME_ARRAY) {
+      if (!out.empty()) out += ',';
+      out += std::to_string(i);
+    }
     return out;
   }
   const auto n = number_arg(args);

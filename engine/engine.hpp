@@ -19,10 +19,10 @@
 #include "engine/level_state.hpp"
 #include "engine/zone_kit.hpp"
 #include "engine/zone_table.hpp"
-#include "flow/root_access.hpp"
 #include "platform/clip.hpp"
 #include "platform/geometry.hpp"
 #include "platform/stage.hpp"
+#include "puzzles/shared_root.hpp"
 
 namespace vm::engine {
 
@@ -40,7 +40,7 @@ inline constexpr float kFollow = 0.8f;  // share of the distance the proxy close
 struct EngineSetup {
   const LevelContent& content;
   ClipPtr level_clip;
-  flow::RootAccess& root;
+  puzzles::SharedRoot& root;
   Stage& stage;
   EngineHost& host;
   Owner owner;
@@ -116,7 +116,7 @@ class Engine final : public ZoneKit {
   ClipPtr nav_button(const std::string& name) override;
   void REMOVE_LIST() override { host_.REMOVE_LIST(); }
   ClipPtr level_clip() override { return level_clip_; }
-  flow::RootAccess& root() override { return root_; }
+  puzzles::SharedRoot& root() override { return root_; }
   ClipPtr room_clip(int room) override;
   ClipPtr zone_clip(int zoom) override;
   void open_subzoom(ClipPtr inner) override;
@@ -161,14 +161,13 @@ class Engine final : public ZoneKit {
   ClipPtr window() const;
   ClipPtr close_button() const;
   bool exit_under_way() const;
-  int room_number() const;  // 1..4 from the level clip's frame, 0 off the rooms
   void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)(Clip&));
   void on_press(const ClipPtr& clip, const std::string& name, void (Engine::*fn)());
   void scroll_to(Clip& content, float y);
 
   LevelContent content_;
   ClipPtr level_clip_;
-  flow::RootAccess& root_;
+  puzzles::SharedRoot& root_;
   Stage& stage_;
   EngineHost& host_;
   Owner owner_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/clip_find.hpp"
+
 namespace vm::engine {
 
 namespace {
@@ -25,11 +27,12 @@ void check_ref(Problems& out, const LevelContent& c, const std::string& where, c
 }
 
 void check_rooms(Problems& out, const LevelContent& c) {
+  if (c.rooms.empty()) out.push_back("the level has no rooms");
   int next = 1;
-  for (int k = 0; k < 4; ++k) {
-    const RoomRange& r = c.rooms[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < c.rooms.size(); ++k) {
+    const RoomRange& r = c.rooms[k];
     if (r.first != next || r.last < r.first)
-      out.push_back("room a" + num(k + 1) + " arms zoom shots " + num(r.first) + " to " + num(r.last) +
+      out.push_back("room a" + num(static_cast<int>(k) + 1) + " arms zoom shots " + num(r.first) + " to " + num(r.last) +
                     ", expected a range starting at " + num(next));
     next = r.last + 1;
   }
@@ -37,19 +40,27 @@ void check_rooms(Problems& out, const LevelContent& c) {
     out.push_back("the rooms arm " + num(next - 1) + " zoom shots, the level has " + num(c.zoom_count));
 }
 
+bool names_room(const LevelContent& c, const std::string& label) {
+  for (std::size_t k = 1; k <= c.rooms.size(); ++k)
+    if (label == numbered_name("a", static_cast<int>(k))) return true;
+  return false;
+}
+
 void check_navigation(Problems& out, const LevelContent& c) {
-  if (c.GME_BTNARR.size() != 6 || c.GME_LBLARR.size() != 6) {
-    out.push_back("GME_BTNARR and GME_LBLARR need rows 0 to 5 (0 and 1 unused)");
+  const int last = last_room_frame(c.rooms);
+  const std::size_t rows = static_cast<std::size_t>(last + 1);
+  if (c.GME_BTNARR.size() != rows || c.GME_LBLARR.size() != rows) {
+    out.push_back("GME_BTNARR and GME_LBLARR need rows 0 to " + num(last) + " (0 and 1 unused)");
     return;
   }
-  for (int f = kFirstRoomFrame; f <= kLastRoomFrame; ++f) {
+  for (int f = kFirstRoomFrame; f <= last; ++f) {
     if (c.GME_BTNARR[f].size() != 5 || c.GME_LBLARR[f].size() != 5) {
       out.push_back("navigation row " + num(f) + " needs columns 0 to 4 (0 unused)");
       continue;
     }
     for (int b = kRightBtn; b <= kLeftBtn; ++b) {
       const std::string& target = c.GME_LBLARR[f][b];
-      if (c.GME_BTNARR[f][b] == 1 && (target.size() != 2 || target[0] != 'a' || target[1] < '1' || target[1] > '4'))
+      if (c.GME_BTNARR[f][b] == 1 && !names_room(c, target))
         out.push_back("navigation row " + num(f) + " shows button " + num(b) + " leading to '" + target +
                       "', which is no room");
     }
@@ -113,7 +124,7 @@ LevelState fresh_state(const LevelContent& c) {
 
 std::vector<int> room_zones(const LevelContent& c, int room) {
   std::vector<int> out;
-  if (room < 1 || room > 4) return out;
+  if (room < 1 || room > static_cast<int>(c.rooms.size())) return out;
   const RoomRange& r = c.rooms[static_cast<std::size_t>(room - 1)];
   for (int n = r.first; n <= r.last; ++n) out.push_back(n);
   out.insert(out.end(), r.extra_zones.begin(), r.extra_zones.end());
@@ -121,10 +132,18 @@ std::vector<int> room_zones(const LevelContent& c, int room) {
 }
 
 int room_of(const LevelContent& c, int n) {
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= static_cast<int>(c.rooms.size()); ++k)
     for (int z : room_zones(c, k))
       if (z == n) return k;
   return 0;
+}
+
+int last_room_frame(const std::vector<RoomRange>& rooms) {
+  return kFirstRoomFrame + static_cast<int>(rooms.size()) - 1;
+}
+
+bool is_room_frame(const std::vector<RoomRange>& rooms, int frame) {
+  return frame >= kFirstRoomFrame && frame <= last_room_frame(rooms);
 }
 
 }  // namespace vm::engine

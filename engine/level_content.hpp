@@ -3,7 +3,6 @@
 // the initial values of the tables that change, and its zone and window
 // scripts. The engine is the same for every level; a level is one of these.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,9 +80,11 @@ struct LevelContent {
   int GME_TOTAL = 0;       // items md1 .. md<GME_TOTAL>
   int flag_count = 0;
   int zoom_count = 0;
-  std::array<RoomRange, 4> rooms{};  // rooms "a1" .. "a4"
+  // Rooms "a1" .. "a<N>", on level-clip frames 2 .. N + 1; four unless the
+  // level says otherwise.
+  std::vector<RoomRange> rooms = std::vector<RoomRange>(4);
 
-  // Initial navigation tables: rows by level-clip frame 0..5 (0 and 1
+  // Initial navigation tables: rows by level-clip frame 0 .. N + 1 (0 and 1
   // unused), columns by NavButton 0..4 (0 unused). Labels are "" where a
   // button leads nowhere.
   Rows GME_BTNARR;
@@ -118,7 +119,11 @@ LevelState fresh_state(const LevelContent& content);
 
 // Zoom shot numbers whose zone scripts a room binds: its range and extras.
 std::vector<int> room_zones(const LevelContent& content, int room);
-// The room (1..4) holding zoom shot / zone `n`, 0 when none.
+// The room (1..N) holding zoom shot / zone `n`, 0 when none.
 int room_of(const LevelContent& content, int n);
+
+// The level-clip frames of a level's rooms: kFirstRoomFrame .. last_room_frame.
+int last_room_frame(const std::vector<RoomRange>& rooms);
+bool is_room_frame(const std::vector<RoomRange>& rooms, int frame);
 
 }  // namespace vm::engine

@@ -15,8 +15,9 @@ using Rows = std::vector<Row>;
 // Navigation buttons, in the column order of the navigation tables.
 enum NavButton { kRightBtn = 1, kLeftBtn = 2, kUpBtn = 3, kDownBtn = 4 };
 
-inline constexpr int kFirstRoomFrame = 2;  // room "a1"
-inline constexpr int kLastRoomFrame = 5;   // room "a4"
+// Room "a1" stands on this frame of the level clip, after the play page; the
+// level's other rooms follow it, one frame each.
+inline constexpr int kFirstRoomFrame = 2;
 
 struct LevelState {
   int SameCount = 0;

@@ -20,6 +20,11 @@ namespace vm::engine {
 
 class ZoneKit;
 
+// The labels of a zoom-shot clip m<n>.
+inline constexpr const char* kZoomClosed = "a1";  // closed, in the room (its room picture m<n>_2)
+inline constexpr const char* kZoomOpen = "a2";    // the close-up, holding the inner clip m<n>_1
+inline constexpr const char* kZoomDone = "a3";    // the done state, where the zone has one
+
 // A flag that must be set, or an item that must have been picked up.
 struct Ref {
   enum class Kind { Flag, Item };

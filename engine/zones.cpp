@@ -31,10 +31,10 @@ void Engine::bind_zone_hooks(const ZoneTable& z, Clip& m) {
     bind_inner(m, z.inner, zone_name(n, "CLIP_FUN_"), zone_name(n, "CLIP_CLICK"));
     return;
   }
-  m.bind_hook("a1", zone_name(n, "CLIP_FUN_1"), [this, n](Clip& c) { closed_hook(*zone(n), c); }, owner_);
-  m.bind_hook("a2", zone_name(n, "CLIP_FUN_2"), [this, n](Clip& c) { open_hook(*zone(n), c); }, owner_);
+  m.bind_hook(kZoomClosed, zone_name(n, "CLIP_FUN_1"), [this, n](Clip& c) { closed_hook(*zone(n), c); }, owner_);
+  m.bind_hook(kZoomOpen, zone_name(n, "CLIP_FUN_2"), [this, n](Clip& c) { open_hook(*zone(n), c); }, owner_);
   if (z.done)
-    m.bind_hook("a3", zone_name(n, "CLIP_FUN_3"), [this, n](Clip& c) { done_hook(*zone(n), c); }, owner_);
+    m.bind_hook(kZoomDone, zone_name(n, "CLIP_FUN_3"), [this, n](Clip& c) { done_hook(*zone(n), c); }, owner_);
 }
 
 namespace {
@@ -60,7 +60,7 @@ void Engine::closed_hook(const ZoneTable& z, Clip& m) {
   const ClosedChoice* choice = first_holding(state_, z.closed.choices);
   switch (z.closed.form) {
     case ClosedForm::RoomPicture: {
-      m.goto_and_stop("a1");
+      m.goto_and_stop(kZoomClosed);
       ClipPtr pic = m.child(numbered_name("m", z.zoom) + "_2");
       if (!pic) break;
       pic->goto_and_stop(choice ? choice->label : std::string("a1"));
@@ -68,24 +68,24 @@ void Engine::closed_hook(const ZoneTable& z, Clip& m) {
       break;
     }
     case ClosedForm::ZoomFrame:
-      m.goto_and_stop(choice ? choice->label : std::string("a1"));
+      m.goto_and_stop(choice ? choice->label : std::string(kZoomClosed));
       break;
     case ClosedForm::StopOnly:
-      m.goto_and_stop("a1");
+      m.goto_and_stop(kZoomClosed);
       break;
   }
   if (z.closed.then) z.closed.then(*this, m);
 }
 
 void Engine::open_hook(const ZoneTable& z, Clip& m) {
-  m.goto_and_stop("a2");
+  m.goto_and_stop(kZoomOpen);
   if (ClipPtr inner = m.child(numbered_name("m", z.zoom) + "_1"))
     bind_inner(*inner, z.inner, zone_name(z.zoom, "CLIP_SUB_FUN_"), zone_name(z.zoom, "CLIP_CLICK"));
   if (z.on_open) z.on_open(*this, m);
 }
 
 void Engine::done_hook(const ZoneTable& z, Clip& m) {
-  m.goto_and_stop("a3");
+  m.goto_and_stop(kZoomDone);
   if (!z.done) return;
   hide_if_held(state_, m, z.done->hide_item);
   if (z.done->then) z.done->then(*this, m);

@@ -87,7 +87,7 @@ std::optional<std::string> Level::query(const std::string& name, const std::vect
 
 void Level::CLIP_PROCESS_FUN() {
   bind("PLAYPAGE", "CLIP_PLAY_FUN", &Level::CLIP_PLAY_FUN);
-  for (int room = 1; room <= 4; ++room)
+  for (int room = 1; room <= static_cast<int>(engine_->content().rooms.size()); ++room)
     clip_->bind_hook("a" + std::to_string(room), engine::Engine::room_hook_name(room),
                      [this, room](Clip&) { engine_->CLIP_ROOM_FUN(room); }, life_.owner());
   bind("FinalPage", "FINAL_PAGE_FUN", &Level::FINAL_PAGE_FUN);
@@ -127,8 +127,7 @@ void Level::LOADBTN_Fun() {
   root_.playSound(kButtonSound);
   stop_answering("LOADBTN", "LOADBTN_Fun");
   const int frame = engine_->tables().GME_FRAME;
-  clip_->goto_and_stop(frame >= engine::kFirstRoomFrame && frame <= engine::kLastRoomFrame ? frame
-                                                                                              : engine::kFirstRoomFrame);
+  clip_->goto_and_stop(engine::is_room_frame(engine_->content().rooms, frame) ? frame : engine::kFirstRoomFrame);
   INIT_FUN();
   engine_->OBJ_ARRANGE_FUN();
 }

@@ -58,7 +58,6 @@ class Level final : public LevelController, private engine::EngineHost {
   engine::Engine& engine() { return *engine_; }
   const engine::Engine& engine() const { return *engine_; }
   Counters& counters() { return counters_; }
-  const ClipPtr& GAME_LEVEL() const { return clip_; }
   bool is_dropped() const { return life_.ended(); }
   // The saved game as SAVE_FUN writes it.
   SavedGame saved_game() const;

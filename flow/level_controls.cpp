@@ -60,10 +60,11 @@ void LevelControls::show_number(const std::string& field, int value) const {
   }
 }
 
+// The rooms stand between the play page and the final page, whatever their number.
 bool LevelControls::shows_room() const {
   if (!clip_) return false;
   const int frame = clip_->current_frame();
-  return frame >= engine::kFirstRoomFrame && frame <= engine::kLastRoomFrame;
+  return frame >= engine::kFirstRoomFrame && frame < clip_->frame_of("FinalPage");
 }
 
 void LevelControls::button_sound() { root_.playSound(kButtonSound); }

@@ -191,7 +191,8 @@ void read_counts(const json& c, const LevelFit& fit, engine::LevelState& r) {
   if (r.GME_TOTAL != fit.fresh.GME_TOTAL)
     fail(key("GME_TOTAL"), "is " + std::to_string(r.GME_TOTAL) + ", but this level has " +
                                std::to_string(fit.fresh.GME_TOTAL) + " items");
-  r.GME_FRAME = read_int_in(member(c, "GME_FRAME"), key("GME_FRAME"), engine::kFirstRoomFrame, engine::kLastRoomFrame);
+  r.GME_FRAME = read_int_in(member(c, "GME_FRAME"), key("GME_FRAME"), engine::kFirstRoomFrame,
+                            engine::last_room_frame(fit.rooms));
   r.GME_TOPCOUNT = read_int(member(c, "GME_TOPCOUNT"), key("GME_TOPCOUNT"));
   check_open_zoom_shot(r, fit);
   r.GME_ID = read_int_in(member(c, "GME_ID"), key("GME_ID"), 0, INT_MAX);

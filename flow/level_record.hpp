@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,8 @@ struct LevelFit {
   // length and nesting, and GME_TOTAL its value. Its unused rows and places
   // are what a loaded game gets in them.
   engine::LevelState fresh;
-  // Zoom shots of rooms "a1" to "a4" (level-clip frames 2..5).
-  std::array<engine::RoomRange, 4> rooms{};
+  // Zoom shots of rooms "a1" to "a<N>" (level-clip frames 2 .. N + 1).
+  std::vector<engine::RoomRange> rooms = std::vector<engine::RoomRange>(4);
 };
 
 LevelFit fit_of(const engine::LevelContent& content);

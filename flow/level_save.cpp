@@ -1,7 +1,6 @@
 #include "flow/level_save.hpp"
 
-#include "platform/services/damaged_file.hpp"
-#include "platform/services/file_store.hpp"
+#include "platform/services/utc_stamp.hpp"
 
 namespace vm::flow {
 
@@ -29,10 +28,7 @@ std::unique_ptr<LevelRecordIO> make_level_store(StoreProvider& stores, const eng
   return std::make_unique<LevelSave>(LevelSaveSetup{stores, content.store_name, fit_of(content), std::move(log), {}});
 }
 
-std::string store_location(StoreProvider& stores, const std::string& name) {
-  if (auto* files = dynamic_cast<FileStoreProvider*>(&stores)) return files->path_of(name);
-  return "store \"" + name + "\"";
-}
+std::string store_location(StoreProvider& stores, const std::string& name) { return stores.location(name); }
 
 LevelSave::LevelSave(LevelSaveSetup setup)
     : stores_(setup.stores),

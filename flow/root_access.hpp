@@ -1,31 +1,20 @@
 #pragma once
-// What a level controller may use of the root controller: the shared flags,
-// the button sound, a few advert calls and the way back to the level select
-// page. Nothing else of the shell is visible to a level.
+// What a level controller may use of the root controller: the engine's and
+// the puzzles' part (shared flags, input lock, button sound, advert clip),
+// a few advert calls and the way back to the level select page. Nothing else
+// of the shell is visible to a level.
 
 #include <string>
 
 #include "platform/clip.hpp"
+#include "puzzles/shared_root.hpp"
 
 namespace vm::flow {
 
-// Booleans shared between the root controller and the level being played;
-// all false at start.
-struct SharedFlags {
-  bool GAME_STARTED = false;    // a level is being played
-  bool HINT_PRESSED = false;    // the hint link is being opened
-  bool HOME_PRESSED = false;    // the home dialog is open
-  bool GAME_DEACTIVE = false;   // the app is in the background
-  bool gameInterPause = false;  // play is paused for lack of network
-  bool LevelCompletbg = false;  // the level's exit has opened
-};
+using puzzles::SharedFlags;
 
-class RootAccess {
+class RootAccess : public puzzles::SharedRoot {
  public:
-  virtual ~RootAccess() = default;
-
-  virtual SharedFlags& flags() = 0;
-  virtual void playSound(const std::string& name) = 0;
   virtual int LEVEL_NUM() const = 0;
   // Opens the walkthrough of the level being played.
   virtual void HINT_CHECK_FUN() = 0;
@@ -41,10 +30,6 @@ class RootAccess {
   // The level `n` is left: its controller is dropped (safely, after the
   // current callback returns).
   virtual void clear_level(int n) = 0;
-  // The advert clip of the level-complete sequence, on the game screen.
-  virtual ClipPtr advert_clip() = 0;
-  virtual void Main_DisabledFunc() = 0;
-  virtual void Main_EnabledFunc() = 0;
 };
 
 }  // namespace vm::flow

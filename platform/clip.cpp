@@ -107,26 +107,29 @@ Clip::~Clip() {
 void Clip::build_initial() {
   frame_ = 1;
   playing_ = !symbol_->stops_at(1);
-  for (std::size_t i = 0; i < symbol_->items.size(); ++i) {
-    const art::Item& item = symbol_->items[i];
-    if (!item_on(*symbol_, item, 1)) continue;
-    Entry e;
-    e.art_item = i;
-    if (item.kind == art::Item::Kind::Shape) {
-      e.shape = &symbol_->shapes[item.index];
-    } else {
-      const art::Placement& p = symbol_->children[item.index];
-      const art::Symbol* sym = ctx_->pack ? ctx_->pack->find(p.symbol) : nullptr;
-      if (!sym) {
-        warn("symbol '" + symbol_->name + "' places unknown symbol '" + p.symbol + "'");
-        continue;
-      }
-      e.clip = create(ctx_, *sym, &p);
-      e.clip->parent_ = this;
-      apply_keyframe(*e.clip, p, 1);
-    }
-    display_.push_back(std::move(e));
+  for (std::size_t i = 0; i < symbol_->items.size(); ++i)
+    if (auto e = make_entry(i, 1)) display_.push_back(std::move(*e));
+}
+
+std::optional<Clip::Entry> Clip::make_entry(std::size_t i, int frame) {
+  const art::Item& item = symbol_->items[i];
+  if (!item_on(*symbol_, item, frame)) return std::nullopt;
+  Entry e;
+  e.art_item = i;
+  if (item.kind == art::Item::Kind::Shape) {
+    e.shape = &symbol_->shapes[item.index];
+    return e;
   }
+  const art::Placement& p = symbol_->children[item.index];
+  const art::Symbol* sym = ctx_->pack ? ctx_->pack->find(p.symbol) : nullptr;
+  if (!sym) {
+    warn("symbol '" + symbol_->name + "' places unknown symbol '" + p.symbol + "'");
+    return std::nullopt;
+  }
+  e.clip = create(ctx_, *sym, &p);
+  e.clip->parent_ = this;
+  apply_keyframe(*e.clip, p, frame);
+  return e;
 }
 
 bool Clip::on_stage() const {
@@ -168,16 +171,6 @@ bool Clip::goto_and_play(const std::string& label) {
   const int f = labelled_frame(label);
   if (f != 0) goto_and_play(f);
   return f != 0;
-}
-
-void Clip::next_frame() {
-  if (frame_ < symbol_->frames) change_frame(frame_ + 1, false);
-  else playing_ = false;
-}
-
-void Clip::prev_frame() {
-  if (frame_ > 1) change_frame(frame_ - 1, false);
-  else playing_ = false;
 }
 
 void Clip::change_frame(int frame, bool play_after) {
@@ -239,24 +232,12 @@ void Clip::rebuild_children(int old_frame, int new_frame) {
 
   for (std::size_t i = 0; i < symbol_->items.size(); ++i) {
     if (present.count(i)) continue;
-    const art::Item& item = symbol_->items[i];
-    if (!item_on(*symbol_, item, new_frame)) continue;
-    Entry e;
-    e.art_item = i;
-    if (item.kind == art::Item::Kind::Shape) {
-      e.shape = &symbol_->shapes[item.index];
-    } else {
-      const art::Placement& p = symbol_->children[item.index];
-      const art::Symbol* sym = ctx_->pack ? ctx_->pack->find(p.symbol) : nullptr;
-      if (!sym) continue;
-      e.clip = create(ctx_, *sym, &p);
-      e.clip->parent_ = this;
-      apply_keyframe(*e.clip, p, new_frame);
-    }
+    auto e = make_entry(i, new_frame);
+    if (!e) continue;
     // Goes below the first entry that the art draws above it.
     auto pos = std::find_if(display_.begin(), display_.end(),
                             [i](const Entry& x) { return x.art_item > i; });
-    display_.insert(pos, std::move(e));
+    display_.insert(pos, std::move(*e));
   }
 }
 
@@ -335,16 +316,6 @@ void Clip::bind_frame_hook(int frame, std::string name, ClipHandler fn, Owner ow
 
 void Clip::bind_frame_hook(int frame, std::string name, ClipHandler fn) {
   bind_frame_hook(frame, std::move(name), std::move(fn), Owner{});
-}
-
-void Clip::clear_hooks() {
-  hooks_.clear();
-  pending_hook_frame_ = 0;
-}
-
-bool Clip::has_hook(int frame) const {
-  auto it = hooks_.find(frame);
-  return it != hooks_.end() && it->second.alive();
 }
 
 const std::string* Clip::hook_name(int frame) const {
@@ -542,10 +513,6 @@ void Clip::on(PointerKind kind, std::string name, ClipHandler fn) {
 
 void Clip::off(PointerKind kind, const std::string& name) {
   std::erase_if(handlers_, [&](const auto& kh) { return kh.first == kind && kh.second.name == name; });
-}
-
-void Clip::off_all(PointerKind kind) {
-  std::erase_if(handlers_, [&](const auto& kh) { return kh.first == kind; });
 }
 
 bool Clip::has_handler(PointerKind kind) const {

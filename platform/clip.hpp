@@ -106,8 +106,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool goto_and_play(const std::string& label);
   bool goto_and_stop(const char* label) { return goto_and_stop(std::string(label)); }
   bool goto_and_play(const char* label) { return goto_and_play(std::string(label)); }
-  void next_frame();  // one frame on, then stopped
-  void prev_frame();  // one frame back, then stopped
 
   // ---- entry hooks
   // Returns false (and warns) when the symbol has no such label.
@@ -115,8 +113,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool bind_hook(const std::string& label, std::string name, ClipHandler fn);
   void bind_frame_hook(int frame, std::string name, ClipHandler fn, Owner owner);
   void bind_frame_hook(int frame, std::string name, ClipHandler fn);
-  void clear_hooks();
-  bool has_hook(int frame) const;
   const std::string* hook_name(int frame) const;
 
   // ---- children (clip children only; shapes are not clips)
@@ -171,7 +167,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void on(PointerKind kind, std::string name, ClipHandler fn, Owner owner);
   void on(PointerKind kind, std::string name, ClipHandler fn);
   void off(PointerKind kind, const std::string& name);
-  void off_all(PointerKind kind);
   bool has_handler(PointerKind kind) const;
   bool pressable() const { return has_handler(PointerKind::Press); }
   // Runs this clip's handlers of `kind` (in the order attached).
@@ -212,6 +207,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
  private:
   Clip(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol, const art::Placement* placement);
   void build_initial();
+  // The display entry of art item i on `frame`: none when the item does not
+  // stand there or places a symbol the pack lacks (warned).
+  std::optional<Entry> make_entry(std::size_t i, int frame);
   // Frame of a label; 0 (with a warning) when the symbol has none.
   int labelled_frame(const std::string& label) const;
   void change_frame(int frame, bool play_after);

@@ -22,10 +22,11 @@ namespace vm::puzzles {
 using MoveTable = std::vector<std::vector<int>>;
 
 struct ArrowBallTable {
+  int zoom = 0;
   std::vector<MoveTable> arrows;  // Arr1 .. Arr4: arrow d<k> uses arrows[k - 1]
-  int spots = 6;
-  int target_spot = 6;  // CrtArr[1]: where ball 1 belongs
-  int solved_flag = 8;
+  int spots = 0;
+  int target_spot = 0;  // CrtArr[1]: where ball 1 belongs
+  int solved_flag = 0;
   std::string armed_label = "a4";
   std::string success_label = "a5";
   std::string solved_label = "a6";

@@ -4,7 +4,13 @@
 
 namespace vm::puzzles {
 
-std::string numbered(std::string_view prefix, int k) { return std::string(prefix) + std::to_string(k); }
+// Appended in place: GCC 12 at -O3 takes a prefix inserted in front of the
+// number's string for overlapping copies (-Wrestrict).
+std::string numbered(std::string_view prefix, int k) {
+  std::string s(prefix);
+  s += std::to_string(k);
+  return s;
+}
 
 int number_after(std::string_view name, std::string_view prefix) {
   if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return 0;

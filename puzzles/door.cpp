@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "puzzles/clip_names.hpp"
+
 namespace vm::puzzles {
 
 Door::Door(DoorTable table, DoorContext& ctx) : table_(std::move(table)), ctx_(ctx) {}
 
 std::string Door::hook_name(int k) const {
-  return "Z_" + std::to_string(table_.zoom) + "_CLIP_" + table_.door + "_FUN_" + std::to_string(k);
+  return numbered("Z_", table_.zoom) + "_CLIP_" + table_.door + numbered("_FUN_", k);
 }
 
 void Door::show(ClipPtr room_picture) {
@@ -22,7 +24,7 @@ void Door::show(ClipPtr room_picture) {
   void (Door::*hooks[])(Clip&) = {&Door::door_fun_1, &Door::door_fun_2, &Door::door_fun_3, &Door::door_fun_4};
   for (int k = 1; k <= 4; ++k) {
     auto fn = guard_.wrap([this, hook = hooks[k - 1]](Clip& c) { (this->*hook)(c); });
-    door->bind_hook("a" + std::to_string(k), hook_name(k), fn, ctx_.owner());
+    door->bind_hook(numbered("a", k), hook_name(k), fn, ctx_.owner());
   }
 }
 

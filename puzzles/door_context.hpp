@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/root_access.hpp"
 #include "platform/clip.hpp"
 #include "puzzles/puzzle_context.hpp"
+#include "puzzles/shared_root.hpp"
 
 namespace vm::puzzles {
 
@@ -24,7 +24,7 @@ class DoorContext : public PuzzleContext {
   // Stops the level's timers and disarms the inventory before the final page.
   virtual void REMOVE_LIST() = 0;
   virtual ClipPtr level_clip() = 0;
-  virtual flow::RootAccess& root() = 0;
+  virtual SharedRoot& root() = 0;
 };
 
 }  // namespace vm::puzzles

@@ -14,10 +14,10 @@ constexpr const char* kNumber = "num";
 OrderedPressLock::OrderedPressLock(OrderedPressTable table, PuzzleContext& ctx)
     : table_(std::move(table)), ctx_(ctx) {}
 
-std::string OrderedPressLock::press_name() const { return "Z" + std::to_string(table_.zoom) + "_ORDER_CLICK"; }
+std::string OrderedPressLock::press_name() const { return numbered("Z", table_.zoom) + "_ORDER_CLICK"; }
 
 std::string OrderedPressLock::release_name() const {
-  return table_.level == 1 ? "checkfun3" : "Z" + std::to_string(table_.zoom) + "_checkFun3";
+  return table_.release_name.empty() ? numbered("Z", table_.zoom) + "_checkFun3" : table_.release_name;
 }
 
 bool OrderedPressLock::arm(ClipPtr inner) {
@@ -55,7 +55,7 @@ bool OrderedPressLock::judged_right(int press, int button) const {
 void OrderedPressLock::press(Clip& button) {
   last_pressed_ = button.shared_from_this();
   button.goto_and_stop(2);
-  if (table_.level == 1) button.set_glow(table_.glow);
+  if (table_.pressed_glow) button.set_glow(table_.pressed_glow);
   ctx_.DisabledFunc();
   ctx_.delay(kStepMs, release_name(), guard_.wrap([this] { release(); }));
   ++click_count_;
@@ -67,8 +67,8 @@ void OrderedPressLock::press(Clip& button) {
 void OrderedPressLock::release() {
   ctx_.EnabledFunc();
   if (!last_pressed_) return;
-  if (table_.level == 1) last_pressed_->set_glow(std::nullopt);
-  if (table_.level == 2) last_pressed_->goto_and_stop(1);
+  if (table_.pressed_glow) last_pressed_->set_glow(std::nullopt);
+  if (table_.release_shows_idle) last_pressed_->goto_and_stop(1);
   if (spoilt()) show_spent();
 }
 

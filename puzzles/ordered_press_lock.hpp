@@ -6,6 +6,7 @@
 // for 300 ms, after which the release step gives input back and, once the
 // visit is spoilt, shows every button spent where the art draws that look.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 namespace vm::puzzles {
 
 struct OrderedPressTable {
-  int level = 1;  // 1, 2 or 3: names the handlers and chooses the release look
   int zoom = 0;
   int buttons = 0;
   std::vector<int> order;  // button of press i, press 1 first; its size is K
@@ -29,7 +29,12 @@ struct OrderedPressTable {
   // of the panel itself; 0 where the zone's success hook does the bookkeeping.
   int item_used_up = 0;
   bool solved_flag_on_open = false;
-  Glow glow;  // Level 1: the look of the button pressed last
+  // The button pressed last glows with this until the release step.
+  std::optional<Glow> pressed_glow;
+  // The release step puts the button pressed last back on its idle frame.
+  bool release_shows_idle = false;
+  // The name the release step runs under; empty: Z<n>_checkFun3.
+  std::string release_name;
 };
 
 class OrderedPressLock {
@@ -41,7 +46,8 @@ class OrderedPressLock {
   bool arm(ClipPtr inner);
   // Z<n>_ORDER_CLICK
   void press(Clip& button);
-  // checkfun3 (Level 1) / Z<n>_checkFun3: 300 ms after every press.
+  // The release step (Z<n>_checkFun3 unless the table names it): 300 ms
+  // after every press.
   void release();
 
   std::string press_name() const;

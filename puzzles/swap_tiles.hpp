@@ -62,7 +62,6 @@ class SwapTiles {
   void select(Clip& tile);
   void second_press_first_form(Clip& tile);
   void second_press_later_form(Clip& tile);
-  void clear_after(int ms);
   void start_swap(Clip& tile);
   void slide_ended();
   void disarm();

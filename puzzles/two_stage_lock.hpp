@@ -14,16 +14,16 @@
 namespace vm::puzzles {
 
 struct TwoStageLockTable {
-  int zoom = 33;
-  int first_target = 7;   // frame of dial c1
-  int second_target = 6;  // frame of dial c2
-  int gate_flag = 44;
-  std::string first_indicator = "s5";   // goes to frame 1 when c1 is fixed
-  std::string second_indicator = "s7";  // stays on frame 2
+  int zoom = 0;
+  int first_target = 0;   // frame of dial c1
+  int second_target = 0;  // frame of dial c2
+  int gate_flag = 0;
+  std::string first_indicator;   // goes to frame 1 when c1 is fixed
+  std::string second_indicator;  // stays on frame 2
   std::string panel_label = "a1";
   std::string success_label = "a2";
   std::string solved_label = "a3";
-  int solved_flag = 39;
+  int solved_flag = 0;
   int delay_ms = 100;
 };
 

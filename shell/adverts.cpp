@@ -4,6 +4,7 @@
 // The game never waits for an advert: every interstitial shown is followed,
 // 700 ms later, by continuations that test the screen they find.
 #include "shell/main_class.hpp"
+#include "shell/screens.hpp"
 
 namespace vm::shell {
 
@@ -116,18 +117,18 @@ void MainClass::InterstitialAdFun() {
 
 void MainClass::PlayGoFun() {
   ClipPtr loader = find("mainloadmc");
-  if (on_screen("a1") && keys_.onLoaderStart && loader && loader->current_label() == "a4") {
+  if (on_screen(kLoaderScreen) && keys_.onLoaderStart && loader && loader->current_label() == "a4") {
     later(700, "PlayGoFun_title", [this] {
       // The loader may have reached its end meanwhile: then this way out
       // finds the loader screen gone and does nothing.
-      if (!on_screen("a1")) return;
+      if (!on_screen(kLoaderScreen)) return;
       ad_.OnAdComplete = false;
       ad_.adStatus = false;
       keys_.OnLoaderComplete = false;
-      root()->goto_and_stop("a2");
+      root()->goto_and_stop(kTitleScreen);
     });
   }
-  if (on_screen("a5") && ad_.ExitAdShow) {
+  if (on_screen(kGameScreen) && ad_.ExitAdShow) {
     ad_.ExitAdShow = false;
     ad_.OnAdComplete = false;
     ad_.adStatus = false;
@@ -136,9 +137,9 @@ void MainClass::PlayGoFun() {
 }
 
 void MainClass::FinalPlayGoFun() {
-  if (!on_screen("a5") || !ad_.FinalAdShow) return;
+  if (!on_screen(kGameScreen) || !ad_.FinalAdShow) return;
   later(700, "FinalPlayGoFun_final", [this] {
-    if (!on_screen("a5")) return;
+    if (!on_screen(kGameScreen)) return;
     if (ClipPtr advert = find("nMc")) {
       advert->set_visible(false);
       advert->goto_and_stop("a1");

@@ -1,10 +1,11 @@
 // The level select page and the rewarded unlock of levels 2 and 3.
 #include "shell/main_class.hpp"
+#include "shell/screens.hpp"
 
 namespace vm::shell {
 
 void MainClass::LEVEL_SELECT_PAGE_FUN() {
-  root()->goto_and_stop("a4");
+  root()->goto_and_stop(kLevelSelectScreen);
   flags_.GAME_STARTED = false;
   if (!GAME_ONCE) {
     GAME_ONCE = true;
@@ -28,7 +29,7 @@ void MainClass::SELECT_LEVEL_FUN(Clip& button) {
   SELECT_CLIP = button.weak_from_this();
   LEVEL_NUM_ = static_cast<int>(button.number("num").value_or(0));
   if (LEVEL_NUM_ == 1 || (LEVEL_NUM_ == 2 && LevelAdShow2) || (LEVEL_NUM_ == 3 && LevelAdShow3)) {
-    root()->goto_and_stop("a5");
+    root()->goto_and_stop(kGameScreen);
   } else if (LEVEL_NUM_ == 2 || LEVEL_NUM_ == 3) {
     Ad_Show_Func();
   }
@@ -45,7 +46,7 @@ void MainClass::Ad_Show_Func() {
 }
 
 void MainClass::Yes_Tween() {
-  if (on_screen("a4") && LEVEL_NUM_ == 2 && !LevelAdShow2 && !ad_.LevelAdShow) {
+  if (on_screen(kLevelSelectScreen) && LEVEL_NUM_ == 2 && !LevelAdShow2 && !ad_.LevelAdShow) {
     showPendingReward();
     Main_DisabledFunc();
     later(1000, "Yes_Tween_unlock", [this] {
@@ -53,7 +54,7 @@ void MainClass::Yes_Tween() {
       if (ClipPtr b = find("L2")) b->goto_and_stop(1);
       Main_EnabledFunc();
     });
-  } else if (on_screen("a4") && LEVEL_NUM_ == 3 && !LevelAdShow3 && !ad_.LevelAdShow) {
+  } else if (on_screen(kLevelSelectScreen) && LEVEL_NUM_ == 3 && !LevelAdShow3 && !ad_.LevelAdShow) {
     LevelAdShow3 = true;
     if (ClipPtr b = find("L3")) b->goto_and_stop(1);
     showPendingReward();
@@ -72,7 +73,7 @@ void MainClass::No_Tween() {
 }
 
 void MainClass::Level_next() {
-  root()->goto_and_stop("a4");
+  root()->goto_and_stop(kLevelSelectScreen);
   ClipPtr selected = SELECT_CLIP.lock();
   const int played = selected ? static_cast<int>(selected->number("num").value_or(LEVEL_NUM_)) : LEVEL_NUM_;
   if (played == 1 || played == 2) {

@@ -1,5 +1,6 @@
 // The app's life cycle, the device keys and the exit dialog.
 #include "shell/main_class.hpp"
+#include "shell/screens.hpp"
 
 namespace vm::shell {
 namespace {
@@ -11,12 +12,10 @@ bool past_first_frame(const ClipPtr& clip) { return clip && clip->current_frame(
 
 void MainClass::handleActivate() { platform_.app.keep_awake(true); }
 
-void MainClass::onInvoke() { listening_for_invoke_ = false; }
-
 void MainClass::handleDeactivate() {
   flags_.GAME_DEACTIVE = true;
   disposeInterstitial();
-  if (on_screen("a5")) {
+  if (on_screen(kGameScreen)) {
     ClipPtr advert = find("nMc");
     if (advert_clip_running()) {
       ad_.adStatus = true;
@@ -25,7 +24,7 @@ void MainClass::handleDeactivate() {
     ClipPtr pan = find("Loadpan_mc");
     if (in_section(pan, "a3") && past_first_frame(pan)) pan->stop();
   }
-  if (on_screen("a1")) {
+  if (on_screen(kLoaderScreen)) {
     ClipPtr loader = find("mainloadmc");
     if (in_section(loader, "a4")) {
       keys_.OnLoaderComplete = true;
@@ -33,7 +32,7 @@ void MainClass::handleDeactivate() {
     }
     if (ad_.adStatus) disposeInterstitial();
   }
-  if (on_screen("a5")) save_current_level();
+  if (on_screen(kGameScreen)) save_current_level();
   platform_.sound.stop_all();
 }
 
@@ -42,7 +41,7 @@ void MainClass::onResume() {
   ad_.adStatus = false;
   keys_.isBackground = false;
   keys_.BackPressed = false;
-  if (on_screen("a5")) {
+  if (on_screen(kGameScreen)) {
     if (advert_clip_running()) {
       if (ClipPtr ins = find("nMc")->child("ins")) ins->play();
     } else if (ad_.addisposed && !flags_.LevelCompletbg) {
@@ -50,11 +49,11 @@ void MainClass::onResume() {
       preloadInterstitialAd();
     }
   }
-  if (on_screen("a1") && keys_.OnLoaderComplete) {
+  if (on_screen(kLoaderScreen) && keys_.OnLoaderComplete) {
     keys_.OnLoaderComplete = false;
     if (ClipPtr loader = find("mainloadmc")) loader->play();
   }
-  if (on_screen("a5")) {
+  if (on_screen(kGameScreen)) {
     ClipPtr pan = find("Loadpan_mc");
     if (past_first_frame(pan)) pan->play();
   }
@@ -72,7 +71,7 @@ void MainClass::handleKeys(DeviceKey key) {
 
 void MainClass::ExitAdFun() {
   keys_.BackPressed = true;
-  if (on_screen("a5") && !flags_.LevelCompletbg && !ad_.FinalAdShow) {
+  if (on_screen(kGameScreen) && !flags_.LevelCompletbg && !ad_.FinalAdShow) {
     // The back key must never do nothing: when no advert can be shown, the
     // dialog opens at once (unless it is open already).
     ad_.ExitAdShow = true;
@@ -87,21 +86,21 @@ void MainClass::ExitAdFun() {
 
 void MainClass::ETween1() {
   keys_.isBackground = true;
-  if (on_screen("a1")) {
+  if (on_screen(kLoaderScreen)) {
     ClipPtr loader = find("mainloadmc");
     if (in_section(loader, "a4")) {
       keys_.LoadOnce = true;
       loader->stop();
     }
   }
-  if (on_screen("a5")) {
+  if (on_screen(kGameScreen)) {
     ClipPtr pan = find("Loadpan_mc");
     if (past_first_frame(pan)) pan->stop();
     if (advert_clip_running())
       if (ClipPtr ins = find("nMc")->child("ins")) ins->stop();
   }
   if (flags_.LevelCompletbg) disposeInterstitial();
-  if (on_screen("a5")) save_current_level();
+  if (on_screen(kGameScreen)) save_current_level();
   platform_.sound.stop_all();
   ClipPtr dialog = find("ext_level");
   if (dialog) {
@@ -122,7 +121,7 @@ void MainClass::ETween2() {
     stop_answering(dialog->child("exYes"), "ETween2");
     hide_dialog(dialog);
   }
-  if (on_screen("a5"))
+  if (on_screen(kGameScreen))
     for (auto& level : Obj)
       if (level) level->SAVE_FUN();
   platform_.app.end_app();
@@ -131,13 +130,13 @@ void MainClass::ETween2() {
 void MainClass::ETween3() {
   keys_.isBackground = false;
   keys_.BackPressed = false;
-  const bool game = on_screen("a5");
+  const bool game = on_screen(kGameScreen);
   if (game) {
     ClipPtr pan = find("Loadpan_mc");
     if (past_first_frame(pan)) pan->play();
   }
-  if (on_screen("a4") || game) banner_new();
-  if (on_screen("a1") && keys_.LoadOnce) {
+  if (on_screen(kLevelSelectScreen) || game) banner_new();
+  if (on_screen(kLoaderScreen) && keys_.LoadOnce) {
     keys_.LoadOnce = false;
     if (ClipPtr loader = find("mainloadmc")) loader->play();
   }

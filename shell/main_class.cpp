@@ -1,6 +1,7 @@
 // Start-up, the five screens, the level container, the button sound and the
 // input lock.
 #include "shell/main_class.hpp"
+#include "shell/screens.hpp"
 
 #include <utility>
 
@@ -29,17 +30,17 @@ void MainClass::StageInit() {
 }
 
 void MainClass::GAME_START_FUN() {
-  bind(root(), "a1", "MAIN_LOADER_FUN", &MainClass::MAIN_LOADER_FUN);
-  bind(root(), "a2", "PLAY_PAGE_FUN", &MainClass::PLAY_PAGE_FUN);
-  bind(root(), "a3", "INSTRUCTION_PAGE_FUN", &MainClass::INSTRUCTION_PAGE_FUN);
-  bind(root(), "a4", "LEVEL_SELECT_PAGE_FUN", &MainClass::LEVEL_SELECT_PAGE_FUN);
-  bind(root(), "a5", "GAME_PROCESS_FUN", &MainClass::GAME_PROCESS_FUN);
+  bind(root(), kLoaderScreen, "MAIN_LOADER_FUN", &MainClass::MAIN_LOADER_FUN);
+  bind(root(), kTitleScreen, "PLAY_PAGE_FUN", &MainClass::PLAY_PAGE_FUN);
+  bind(root(), kInstructionScreen, "INSTRUCTION_PAGE_FUN", &MainClass::INSTRUCTION_PAGE_FUN);
+  bind(root(), kLevelSelectScreen, "LEVEL_SELECT_PAGE_FUN", &MainClass::LEVEL_SELECT_PAGE_FUN);
+  bind(root(), kGameScreen, "GAME_PROCESS_FUN", &MainClass::GAME_PROCESS_FUN);
 }
 
 // ---------------------------------------------------------------- loader
 
 void MainClass::MAIN_LOADER_FUN() {
-  root()->goto_and_stop("a1");
+  root()->goto_and_stop(kLoaderScreen);
   ClipPtr loader = find("mainloadmc");
   if (!loader) return;
   bind(loader, "a1", "loader_FUN1", &MainClass::loader_FUN1);
@@ -73,14 +74,14 @@ void MainClass::loader_FUN4() {
 void MainClass::loader_FUN5() {
   Main_EnabledFunc();
   disposeInterstitial();
-  root()->goto_and_stop("a2");
+  root()->goto_and_stop(kTitleScreen);
   InterstitialAdFun();
 }
 
 // ---------------------------------------------------------------- title and instructions
 
 void MainClass::PLAY_PAGE_FUN() {
-  root()->goto_and_stop("a2");
+  root()->goto_and_stop(kTitleScreen);
   disposeInterstitial();
   Main_EnabledFunc();
   answer(find("play_btn"), "PLAY_FUN", &MainClass::PLAY_FUN);
@@ -90,13 +91,13 @@ void MainClass::PLAY_PAGE_FUN() {
 void MainClass::PLAY_FUN() {
   playSound("Button");
   stop_answering(find("play_btn"), "PLAY_FUN");
-  root()->goto_and_stop("a3");
+  root()->goto_and_stop(kInstructionScreen);
 }
 
 void MainClass::rateBtnFun() { playSound("Button"); }
 
 void MainClass::INSTRUCTION_PAGE_FUN() {
-  root()->goto_and_stop("a3");
+  root()->goto_and_stop(kInstructionScreen);
   answer(find("PrivacyClip"), "PrivacyBtnFun", &MainClass::PrivacyBtnFun);
   answer(find("next_btns"), "nextBtnFun", &MainClass::nextBtnFun);
   answer(find("rateBtn"), "rateBtnFun", &MainClass::rateBtnFun);
@@ -111,13 +112,13 @@ void MainClass::PrivacyBtnFun() {
 void MainClass::nextBtnFun() {
   playSound("Button");
   stop_answering(find("next_btns"), "nextBtnFun");
-  root()->goto_and_stop("a4");
+  root()->goto_and_stop(kLevelSelectScreen);
 }
 
 // ---------------------------------------------------------------- game screen
 
 void MainClass::GAME_PROCESS_FUN() {
-  root()->goto_and_stop("a5");
+  root()->goto_and_stop(kGameScreen);
   LOADPANCLIP = find("Loadpan_mc");
   if (LOADPANCLIP) {
     LOADPANCLIP->goto_and_stop("a1");
@@ -179,7 +180,7 @@ void MainClass::HINT_CHECK_FUN() {
   if (!platform_.browser.open(url)) log("could not open the walkthrough page " + url);
 }
 
-void MainClass::go_to_level_select() { root()->goto_and_stop("a4"); }
+void MainClass::go_to_level_select() { root()->goto_and_stop(kLevelSelectScreen); }
 
 void MainClass::clear_level(int n) {
   if (n < 1 || n > 3) return;

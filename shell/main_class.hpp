@@ -65,7 +65,8 @@ class MainClass : public flow::RootAccess {
   void handleActivate();
   void handleDeactivate();
   void onResume();
-  void onInvoke();
+  // The app was invoked: nothing more to do once it runs.
+  void onInvoke() {}
   void handleKeys(DeviceKey key);
 
   // ---- RootAccess
@@ -106,7 +107,6 @@ class MainClass : public flow::RootAccess {
     bool OnLoaderComplete = false;
   };
   const AdvertState& advert_state() const { return ad_; }
-  const KeyState& key_state() const { return keys_; }
   bool level_open(int n) const { return n == 1 || (n == 2 && LevelAdShow2) || (n == 3 && LevelAdShow3); }
 
  private:
@@ -189,7 +189,6 @@ class MainClass : public flow::RootAccess {
   Lifetime life_;
   bool started_ = false;
   bool final_page_due_ = false;  // a level-complete sequence has not shown its final page yet
-  bool listening_for_invoke_ = true;
 
   flow::SharedFlags flags_;
   AdvertState ad_;

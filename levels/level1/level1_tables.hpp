@@ -9,6 +9,7 @@
 #include "engine/level_content.hpp"
 #include "engine/zone_kit.hpp"
 #include "engine/zone_table.hpp"
+#include "levels/kit/level_puzzles.hpp"
 #include "platform/clip.hpp"
 #include "puzzles/arrow_ball.hpp"
 #include "puzzles/dial_lock.hpp"
@@ -69,6 +70,8 @@ puzzles::SwapTilesTable tiles_table();           // zoom shot 25
 puzzles::ArrowBallTable board_table();           // zoom shot 7
 puzzles::DoorTable exit_door_table();            // in zoom shot 7's room picture
 puzzles::SelfClosingTable board_closing_table(); // zoom shot 7 closes itself
+// All of the above in one list.
+const kit::LevelPuzzles& puzzles();
 
 // The zone scripts of each room, built against the level's kit.
 std::vector<engine::ZoneTable> room1_zones(engine::ZoneKit& kit);

@@ -1,9 +1,11 @@
 // Room "a2": three places to use an item, one that takes two items in turn
 // and three dial locks.
 #include "levels/level1/level1_tables.hpp"
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 namespace vm::levels::level1 {
+
+using namespace kit;
 
 using engine::Ref;
 using engine::ZoneKit;
@@ -29,11 +31,11 @@ ZoneTable two_item_zone() {
 }  // namespace
 
 std::vector<ZoneTable> room2_zones(ZoneKit& kit) {
-  return {item_use_zone({8, 12, 12, 1, true}),
+  return {item_use_zone({.zoom = 8, .main_flag = 12, .pickup = 1, .animation_sets_flag = true}),
           two_item_zone(),
           dial_zone(kit, dial_lock_table(10), 14),
-          item_use_zone({11, 15, 15, 16, false}),
-          item_use_zone({12, 17, 16, 0, false}),
+          item_use_zone({.zoom = 11, .main_flag = 15, .pickup = 16, .animation_sets_flag = false}),
+          item_use_zone({.zoom = 12, .main_flag = 16, .pickup = 0, .animation_sets_flag = false}),
           dial_zone(kit, dial_lock_table(13), 4),
           dial_zone(kit, dial_lock_table(14), 18)};
 }

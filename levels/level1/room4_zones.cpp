@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "levels/level1/level1_tables.hpp"
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 namespace vm::levels::level1 {
+
+using namespace kit;
 
 using engine::InnerHook;
 using engine::ZoneKit;
@@ -45,15 +47,17 @@ ZoneTable press_zone() {
 // button first only returns to the close-up's start, which leads straight
 // back to the rest.
 ZoneTable tiles_zone(ZoneKit& kit) {
-  auto tiles = std::make_shared<puzzles::SwapTiles>(tiles_table(), kit);
-  InnerHook solved = animation("a5", 29);
+  const puzzles::SwapTilesTable table = tiles_table();
+  auto tiles = std::make_shared<puzzles::SwapTiles>(table, kit);
+  const int done = table.solved_flag_on_solve;
+  InnerHook solved = animation(table.success_label, done);
   ZoneTable t;
-  t.zoom = 25;
-  t.closed = room_picture(29, 7);
-  t.inner = {sub_zoom_spot("a1", skip_if(29, "a4")),
+  t.zoom = table.zoom;
+  t.closed = room_picture(done, 7);
+  t.inner = {sub_zoom_spot("a1", skip_if(done, "a4")),
              wait_for_item("a2", skip_if(30, "a4")),
              animation("a3", 0),
-             puzzle_panel("a4", skip_if(29, "a6"),
+             puzzle_panel("a4", skip_if(done, "a6"),
                           [tiles](ZoneKit&, Clip& inner) { tiles->arm(inner.shared_from_this()); },
                           engine::Lock::Off),
              solved,
@@ -67,7 +71,7 @@ std::vector<ZoneTable> room4_zones(ZoneKit& kit) {
   return {clue_zone(),
           dial_zone(kit, dial_lock_table(22), 19),
           press_zone(),
-          item_use_zone({24, 18, 28, 13, true}),
+          item_use_zone({.zoom = 24, .main_flag = 28, .pickup = 13, .animation_sets_flag = true}),
           tiles_zone(kit)};
 }
 

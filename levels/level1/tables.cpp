@@ -2,6 +2,8 @@
 // records, examine-window frames and the puzzles' tables.
 #include "levels/level1/level1_tables.hpp"
 
+#include "levels/kit/puzzle_forms.hpp"
+
 namespace vm::levels::level1 {
 
 using engine::Ref;
@@ -87,12 +89,7 @@ const PuzzleTables& puzzle_tables() {
              {{2}, {}, {}, {3}, {}, {5}},   // Arr3, arrow d3
              {{}, {}, {2}, {}, {}, {}}};    // Arr4, arrow d4
     t.CrtArr = 6;
-    t.glow.color = 0x00FF00;
-    t.glow.alpha = 1;
-    t.glow.blur_x = t.glow.blur_y = 8;
-    t.glow.strength = 6;
-    t.glow.quality = 5;
-    t.glow.inner = false;
+    t.glow = kit::green_glow(6, 5);
     return t;
   }();
   return tables;

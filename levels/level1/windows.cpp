@@ -1,9 +1,11 @@
 // The examine window's three frames: two items that open with a press to
 // show a code, and one whose look is the code.
 #include "levels/level1/level1_tables.hpp"
-#include "levels/level1/zone_patterns.hpp"
+#include "levels/kit/zone_patterns.hpp"
 
 namespace vm::levels::level1 {
+
+using namespace kit;
 
 using engine::InnerHook;
 using engine::WindowTable;

@@ -42,6 +42,9 @@ class StoreProvider {
   // other. nullptr (and a log line) for a name that is not a valid store
   // name.
   virtual std::shared_ptr<Store> open(const std::string& name) = 0;
+  // Where the store of that name is kept, for messages: a file's path on a
+  // device with files.
+  virtual std::string location(const std::string& name) const { return "store \"" + name + "\""; }
 };
 
 // Store names become file names, so only letters, digits, '_' and '-' are

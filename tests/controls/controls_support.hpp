@@ -11,9 +11,9 @@
 
 #include "flow/level_controls.hpp"
 #include "flow/root_access.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_network.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/fakes/fake_sound.hpp"
 #include "platform/stage.hpp"
 
 namespace vm::test {

@@ -5,7 +5,7 @@
 
 #include "app/driver.hpp"
 #include "platform/art.hpp"
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/memory_store.hpp"
 
 namespace vm::test {
 

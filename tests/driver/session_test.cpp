@@ -9,12 +9,12 @@
 #include "app/options.hpp"
 #include "app/headless_stores.hpp"
 #include "app/temp_folder.hpp"
-#include "platform/services/fake_ads.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_browser.hpp"
-#include "platform/services/fake_network.hpp"
-#include "platform/services/fake_sound.hpp"
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/fake_ads.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_browser.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/fakes/fake_sound.hpp"
+#include "platform/fakes/memory_store.hpp"
 #include "tests/driver/driver_support.hpp"
 
 namespace vm::app {

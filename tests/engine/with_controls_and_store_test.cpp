@@ -3,9 +3,9 @@
 // new controller from the store.
 #include "flow/level_controls.hpp"
 #include "flow/level_save.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_network.hpp"
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/fakes/memory_store.hpp"
 #include "tests/shared/engine_fixture.hpp"
 
 namespace vm::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/art.hpp"
-#include "platform/services/house_ads.hpp"
+#include "platform/desktop/house_ads.hpp"
 #include "platform/stage.hpp"
 #include "tests/services/log_capture.hpp"
 

@@ -15,7 +15,7 @@
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/memory_store.hpp"
 #include "tests/level1/level_game_support.hpp"
 
 namespace vm::test {

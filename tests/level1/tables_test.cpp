@@ -1,6 +1,6 @@
 // Level 1's tables read as a whole: every item is found once and leaves
 // the panel once, every flag has one setter, every zoom shot stops opening
-// for the right reason, and the puzzles are the ones the kit catalogues.
+// for the right reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,7 @@
 #include "engine/level_content.hpp"
 #include "levels/level1/level1_content.hpp"
 #include "levels/level1/level1_tables.hpp"
-#include "puzzles/catalogue.hpp"
-#include "tests/level1/null_kit_support.hpp"
+#include "levels/kit/null_kit.hpp"
 
 namespace vm::test {
 namespace {
@@ -22,7 +21,7 @@ using engine::Ref;
 class Level1Tables : public ::testing::Test {
  protected:
   const engine::LevelContent& content = levels::level1_content();
-  NullKit kit;
+  levels::kit::NullKit kit;
   std::vector<engine::ZoneTable> zones = content.zones(kit);
   std::vector<engine::WindowTable> windows = content.windows(kit);
 
@@ -210,76 +209,6 @@ TEST_F(Level1Tables, WindowFramesOpenByPressOrBySight) {
     EXPECT_EQ(w.content[2].lock, engine::Lock::Off);
   }
   for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(content.GME_IN_WIN_OBJ_ARR[k], (engine::CollectRule{{1}, {0}}));
-}
-
-// ---- the puzzles are the kit's catalogue entries for Level 1
-
-TEST_F(Level1Tables, DialLocksMatchTheCatalogue) {
-  const auto mine = l1::dial_lock_tables();
-  ASSERT_EQ(mine.size(), puzzles::dial_locks(1).size());
-  for (const auto& t : mine) {
-    const auto kit_table = puzzles::dial_lock(1, t.zoom);
-    ASSERT_TRUE(kit_table) << "zoom shot " << t.zoom;
-    EXPECT_EQ(t.dials, kit_table->dials) << t.zoom;
-    EXPECT_EQ(t.positions, kit_table->positions) << t.zoom;
-    EXPECT_EQ(t.counter, kit_table->counter) << t.zoom;
-    EXPECT_EQ(t.solution, kit_table->solution) << t.zoom;
-    EXPECT_EQ(t.gate_flag, kit_table->gate_flag) << t.zoom;
-    EXPECT_EQ(t.panel_label, kit_table->panel_label) << t.zoom;
-    EXPECT_EQ(t.success_label, kit_table->success_label) << t.zoom;
-    EXPECT_EQ(t.solved_label, kit_table->solved_label) << t.zoom;
-    EXPECT_EQ(t.solved_flag, kit_table->solved_flag) << t.zoom;
-    EXPECT_EQ(t.item_used_up, kit_table->item_used_up) << t.zoom;
-    EXPECT_EQ(t.unlock_on_arm, kit_table->unlock_on_arm) << t.zoom;
-  }
-}
-
-bool same_glow(const Glow& a, const Glow& b) {
-  return a.color == b.color && a.alpha == b.alpha && a.blur_x == b.blur_x && a.blur_y == b.blur_y &&
-         a.strength == b.strength && a.quality == b.quality && a.inner == b.inner;
-}
-
-TEST_F(Level1Tables, OtherPuzzlesMatchTheCatalogue) {
-  const auto order = l1::button_lock_table();
-  const auto kit_order = puzzles::ordered_press_lock(1, 20).value();
-  EXPECT_EQ(order.order, kit_order.order);
-  EXPECT_EQ(order.buttons, kit_order.buttons);
-  EXPECT_EQ(order.gate_flag, kit_order.gate_flag);
-  EXPECT_EQ(order.solved_flag, kit_order.solved_flag);
-  EXPECT_EQ(order.item_used_up, kit_order.item_used_up);
-  EXPECT_EQ(order.solved_flag_on_open, kit_order.solved_flag_on_open);
-  EXPECT_TRUE(same_glow(order.glow, kit_order.glow));
-
-  const auto tiles = l1::tiles_table();
-  const auto kit_tiles = puzzles::swap_tile_panel(1, 25).value();
-  EXPECT_EQ(tiles.start_frames, kit_tiles.start_frames);
-  EXPECT_EQ(tiles.neighbours, kit_tiles.neighbours);
-  EXPECT_EQ(tiles.targets, kit_tiles.targets);
-  EXPECT_EQ(tiles.slide_seconds, kit_tiles.slide_seconds);
-  EXPECT_EQ(tiles.success_label, kit_tiles.success_label);
-  EXPECT_EQ(tiles.solved_flag_on_solve, kit_tiles.solved_flag_on_solve);
-  EXPECT_TRUE(same_glow(tiles.glow, kit_tiles.glow));
-
-  const auto board = l1::board_table();
-  const auto kit_board = puzzles::level1_arrow_ball();
-  EXPECT_EQ(board.arrows, kit_board.arrows);
-  EXPECT_EQ(board.target_spot, kit_board.target_spot);
-  EXPECT_EQ(board.solved_flag, kit_board.solved_flag);
-  EXPECT_EQ(board.delay_ms, kit_board.delay_ms);
-
-  const auto door = l1::exit_door_table();
-  const auto kit_door = puzzles::door(1, 7).value();
-  EXPECT_EQ(door.door, kit_door.door);
-  EXPECT_EQ(door.trigger_flag, kit_door.trigger_flag);
-  EXPECT_EQ(door.done_flag, kit_door.done_flag);
-  EXPECT_EQ(door.done_label, kit_door.done_label);
-
-  const auto closing = l1::board_closing_table();
-  const auto kit_closing = puzzles::self_closing_zone(1, 7).value();
-  EXPECT_EQ(closing.final_label, kit_closing.final_label);
-  EXPECT_EQ(closing.one_shot_flag, kit_closing.one_shot_flag);
-  EXPECT_EQ(closing.delay_ms, kit_closing.delay_ms);
-  EXPECT_EQ(closing.unlock, kit_closing.unlock);
 }
 
 // The ball's shortest way home from spot 1 is d3, d2, d1, d2, d1.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/level_content.hpp"
+#include "levels/level1/level1_content.hpp"
 #include "platform/art_loader.hpp"
 
 namespace vm::level1_art_test {
@@ -39,7 +41,7 @@ const art::Symbol* symbol_at(const art::Pack& pack, const std::string& path) {
   return s;
 }
 
-int room_of(int zoom) { return zoom <= 7 ? 1 : zoom <= 14 ? 2 : zoom <= 20 ? 3 : 4; }
+int room_of(int zoom) { return engine::room_of(levels::level1_content(), zoom); }
 
 const art::Symbol& inner_symbol(int zoom) {
   const std::string m = "m" + std::to_string(zoom);

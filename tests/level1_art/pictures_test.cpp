@@ -10,7 +10,7 @@
 #include <set>
 
 #include "level1_art_support.hpp"
-#include "puzzles/catalogue.hpp"
+#include "levels/level1/level1_tables.hpp"
 
 namespace vm::level1_art_test {
 namespace {
@@ -56,7 +56,7 @@ TEST(Level1Pictures, EveryItemHasItsOwnPictureInThePanelAndTheProxy) {
 }
 
 TEST(Level1Pictures, EveryDialPositionLooksDifferent) {
-  for (const auto& lock : puzzles::dial_locks(1)) {
+  for (const auto& lock : levels::level1::dial_lock_tables()) {
     const std::string inner = "Level1Clip/Clip" + std::to_string(room_of(lock.zoom)) + "/m" + std::to_string(lock.zoom) +
                               "/m" + std::to_string(lock.zoom) + "_1";
     for (int k = 1; k <= lock.dials; ++k) {
@@ -79,7 +79,7 @@ bool same_way(Point a, Point b) { return std::fabs(a.x - b.x) < 0.05f && std::fa
 
 TEST(Level1Pictures, EachArrowOfTheBoardMovesTheBallTheWayItPoints) {
   const art::Symbol& board = inner_symbol(7);
-  const puzzles::ArrowBallTable table = puzzles::level1_arrow_ball();
+  const puzzles::ArrowBallTable table = levels::level1::board_table();
   auto spot = [&](int s) { return placed_at(*placement(board, "c" + std::to_string(s))); };
   Point centre{0, 0};
   for (int k = 1; k <= 4; ++k) {
@@ -103,7 +103,7 @@ TEST(Level1Pictures, EachArrowOfTheBoardMovesTheBallTheWayItPoints) {
 
 TEST(Level1Pictures, TilesStandInTheirChainAndSpellTheCarvedWord) {
   const art::Symbol& panel = inner_symbol(25);
-  const puzzles::SwapTilesTable table = *puzzles::swap_tile_panel(1, 25);
+  const puzzles::SwapTilesTable table = levels::level1::tiles_table();
   const int count = static_cast<int>(table.targets.size());
   std::vector<int> by_x;
   for (int k = 1; k <= count; ++k) by_x.push_back(k);
@@ -126,10 +126,10 @@ TEST(Level1Pictures, TilesStandInTheirChainAndSpellTheCarvedWord) {
 }
 
 TEST(Level1Pictures, TheLocketShowsTheNumberLockCode) {
-  const auto lock = puzzles::dial_lock(1, 14);
-  ASSERT_TRUE(lock);
+  const auto lock = levels::level1::dial_lock_table(14);
+  ASSERT_FALSE(lock.solution.empty());
   std::string code;
-  for (int d : lock->solution) code += std::to_string(d);
+  for (int d : lock.solution) code += std::to_string(d);
   const art::Symbol* locket = symbol_at(game_pack(), "Level1Clip/IN_WIN_PAN/in_2");
   ASSERT_TRUE(locket);
   std::string shown;
@@ -139,7 +139,7 @@ TEST(Level1Pictures, TheLocketShowsTheNumberLockCode) {
   EXPECT_EQ(shown, code);
   const art::Symbol* wheel = symbol_at(game_pack(), "Level1Clip/Clip2/m14/m14_1/c1");
   ASSERT_TRUE(wheel);
-  for (int f = 1; f <= lock->positions; ++f) {
+  for (int f = 1; f <= lock.positions; ++f) {
     const auto digits = texts_on(*wheel, f);
     EXPECT_NE(std::find(digits.begin(), digits.end(), std::to_string(f)), digits.end()) << "wheel frame " << f;
   }

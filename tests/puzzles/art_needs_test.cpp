@@ -6,7 +6,7 @@
 
 #include "platform/art_loader.hpp"
 #include "puzzles/art_needs.hpp"
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "tests/puzzles/puzzle_support.hpp"
 
 namespace vm::test {
@@ -32,16 +32,16 @@ TEST(ArtNeeds, EveryFixtureZoneMeetsItsPuzzlesNeeds) {
   puzzles::Needs all;
   auto add = [&all](puzzles::Needs more) { all.insert(all.end(), more.begin(), more.end()); };
   for (int level = 1; level <= 3; ++level) {
-    for (const auto& t : puzzles::dial_locks(level)) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
-    for (const auto& t : puzzles::ordered_press_locks(level)) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
-    for (const auto& t : puzzles::swap_tile_panels(level)) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
-    for (const auto& t : puzzles::doors(level)) {
+    for (const auto& t : puzzles_of(level).dial_locks) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
+    for (const auto& t : puzzles_of(level).ordered_press_locks) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
+    for (const auto& t : puzzles_of(level).swap_tiles) add(puzzles::art_needs(t, inner_path(level, t.zoom)));
+    for (const auto& t : puzzles_of(level).doors) {
       const std::string n = std::to_string(t.zoom);
       add(puzzles::art_needs(t, "Level_L" + std::to_string(level) + "Z" + n + "/Clip1/m" + n + "/m" + n + "_2"));
     }
   }
-  add(puzzles::art_needs(puzzles::level2_two_stage_lock(), inner_path(2, 33)));
-  add(puzzles::art_needs(puzzles::level1_arrow_ball(), inner_path(1, 7)));
+  add(puzzles::art_needs(puzzles_of(2).two_stage_locks.front(), inner_path(2, 33)));
+  add(puzzles::art_needs(puzzles_of(1).arrow_balls.front(), inner_path(1, 7)));
   EXPECT_GT(all.size(), 100u);
   EXPECT_EQ(unmet(all), std::vector<std::string>{});
 }
@@ -49,7 +49,7 @@ TEST(ArtNeeds, EveryFixtureZoneMeetsItsPuzzlesNeeds) {
 // What is missing is named by path: a dial too few, a dial too short, a
 // door without its pick-up.
 TEST(ArtNeeds, MissingControlsAreNamedByPath) {
-  puzzles::DialLockTable dials = *puzzles::dial_lock(1, 2);
+  puzzles::DialLockTable dials = dial_lock(1, 2);
   dials.dials = 4;
   dials.solution.push_back(1);
   dials.positions = 9;
@@ -57,7 +57,7 @@ TEST(ArtNeeds, MissingControlsAreNamedByPath) {
   EXPECT_TRUE(any_says(dial_messages, "m2/m2_1 (symbol \"Inner_L1Z2\")", "no child named \"c4\""));
   EXPECT_TRUE(any_says(dial_messages, "m2_1/c3 (symbol", "has 7 frames, needs at least 9"));
 
-  puzzles::DoorTable door = *puzzles::door(1, 7);
+  puzzles::DoorTable door = test::door(1, 7);
   door.kind = puzzles::DoorKind::Inner;
   door.pickup_item = 18;
   const auto door_messages = unmet(puzzles::art_needs(door, "Level_L1Z7/Clip1/m7/m7_2"));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "tests/puzzles/dial_support.hpp"
 
 namespace vm::test {
@@ -23,12 +23,12 @@ std::string case_name(const ::testing::TestParamInfo<LockCase>& info) {
 std::vector<LockCase> every_dial_lock() {
   std::vector<LockCase> all;
   for (int level = 1; level <= 3; ++level)
-    for (const DialLockTable& t : puzzles::dial_locks(level)) all.push_back({level, t.zoom});
+    for (const DialLockTable& t : puzzles_of(level).dial_locks) all.push_back({level, t.zoom});
   return all;
 }
 
 std::unique_ptr<DialZone> zone_for(const LockCase& c) {
-  return std::make_unique<DialZone>(c.level, *puzzles::dial_lock(c.level, c.zoom));
+  return std::make_unique<DialZone>(c.level, dial_lock(c.level, c.zoom));
 }
 
 class EveryDialLock : public ::testing::TestWithParam<LockCase> {};
@@ -95,7 +95,7 @@ TEST(DialLock, WrapsAfterItsLastPosition) {
   };
   for (const Case c : {Case{1, 2, 6}, Case{1, 4, 2}, Case{1, 13, 4}, Case{2, 2, 5}, Case{3, 22, 12}}) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " zoom " + std::to_string(c.zoom));
-    DialZone zone(c.level, *puzzles::dial_lock(c.level, c.zoom));
+    DialZone zone(c.level, dial_lock(c.level, c.zoom));
     zone.to_panel();
     for (int press = 1; press < c.positions; ++press) zone.press("c1");
     EXPECT_EQ(zone.dial_frame(1), c.positions);
@@ -108,7 +108,7 @@ TEST(DialLock, WrapsAfterItsLastPosition) {
 // With the gate flag unset the right code is silent; once the flag is set
 // the lock opens only on a further press after which every dial is right.
 TEST(DialLock, GateFlagUnsetThenSet) {
-  DialZone zone(1, *puzzles::dial_lock(1, 2));
+  DialZone zone(1, dial_lock(1, 2));
   zone.to_panel();
   for (int k = 1; k <= 3; ++k) zone.set_dial(k, zone.table.solution[static_cast<std::size_t>(k - 1)]);
   zone.wait_ms(1000);
@@ -129,7 +129,7 @@ TEST(DialLock, GateFlagUnsetThenSet) {
 // Level 1's counter lock: no gate, opens on the fifth press from frame 1,
 // never steps past frame 6.
 TEST(DialLock, CounterLockOpensOnTheFifthPress) {
-  DialZone zone(1, *puzzles::dial_lock(1, 6));
+  DialZone zone(1, dial_lock(1, 6));
   zone.to_panel();
   ASSERT_EQ(zone.label(), "a4");
   for (int press = 1; press <= 4; ++press) zone.press("c1");
@@ -148,7 +148,7 @@ TEST(DialLock, CounterLockOpensOnTheFifthPress) {
 // Leaving the panel throws the dial positions away: the down button ends
 // the sub-zoom, and the panel reached again shows every dial on frame 1.
 TEST(DialLock, LeavingThePanelPutsEveryDialBackOnFrameOne) {
-  DialZone zone(1, *puzzles::dial_lock(1, 4));
+  DialZone zone(1, dial_lock(1, 4));
   zone.to_panel();
   for (int k = 1; k <= 9; ++k) zone.press("c" + std::to_string(k));
   ASSERT_EQ(zone.dial_frame(9), 2);
@@ -171,7 +171,7 @@ TEST(DialLock, LeavingThePanelPutsEveryDialBackOnFrameOne) {
 // Level 2's zoom shot 9: every target but dial 5's is frame 1, so a single
 // press opens it once its gate is set.
 TEST(DialLock, SinglePressOpensLevel2Zoom9) {
-  DialZone zone(2, *puzzles::dial_lock(2, 9));
+  DialZone zone(2, dial_lock(2, 9));
   zone.to_panel();
   zone.press("c5");
   zone.wait_ms(500);
@@ -189,7 +189,7 @@ TEST(DialLock, SinglePressOpensLevel2Zoom9) {
 TEST(DialLock, PressesDuringTheOpeningAreSwallowed) {
   for (const LockCase c : {LockCase{1, 13}, LockCase{2, 22}}) {
     SCOPED_TRACE(c.level);
-    DialZone zone(c.level, *puzzles::dial_lock(c.level, c.zoom));
+    DialZone zone(c.level, dial_lock(c.level, c.zoom));
     zone.level.set_flag(zone.table.gate_flag);
     zone.to_panel();
     zone.set_dial(1, 4);
@@ -208,12 +208,12 @@ TEST(DialLock, PressesDuringTheOpeningAreSwallowed) {
 // The handlers are bound and traced under their names: one handler per
 // dial in Level 1, the press and check pair in the later levels.
 TEST(DialLock, HandlersCarryTheirNames) {
-  DialZone first(1, *puzzles::dial_lock(1, 10));
+  DialZone first(1, dial_lock(1, 10));
   first.to_panel();
   first.press("c2");
   EXPECT_EQ(first.level.count("press NUM_CHANGE_FUN_10"), 1);
 
-  DialZone later(3, *puzzles::dial_lock(3, 13));
+  DialZone later(3, dial_lock(3, 13));
   later.to_panel();
   later.press("c3");
   later.press("c3");

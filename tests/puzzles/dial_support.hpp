@@ -1,5 +1,5 @@
 #pragma once
-// Fixture zones for the dial locks of the catalogue.
+// Fixture zones for the dial locks of the levels.
 
 #include <memory>
 

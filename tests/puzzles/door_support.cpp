@@ -1,13 +1,13 @@
 #include "tests/puzzles/door_support.hpp"
 
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 
 namespace vm::test {
 
 DoorZone::DoorZone(int level_number, int zoom_number, ZonePlan p)
     : FixtureZone(std::move(p)),
-      door(*puzzles::door(level_number, zoom_number), level),
-      closing(*puzzles::self_closing_zone(level_number, zoom_number), level) {
+      door(test::door(level_number, zoom_number), level),
+      closing(self_closing_zone(level_number, zoom_number), level) {
   on_closed = [this](ClipPtr picture) { door.show(std::move(picture)); };
   on_rest = [this](ClipPtr in) { closing.run(std::move(in)); };
   // The closed-state hook ran before the door was known: draw it again.
@@ -33,7 +33,7 @@ bool DoorZone::nav_shown(const std::string& name) const {
 BoardZone::BoardZone()
     : DoorZone(1, 7, ZonePlan{"L1Z7", 7, {Step::Click, Step::Item, Step::Anim, Step::Panel, Step::Anim, Step::Rest},
                               9, 8, true}),
-      board(puzzles::level1_arrow_ball(), level) {
+      board(puzzles_of(1).arrow_balls.front(), level) {
   arm_panel = [this](ClipPtr in) { board.arm(std::move(in)); };
 }
 

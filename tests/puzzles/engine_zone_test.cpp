@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "tests/puzzles/puzzle_support.hpp"
 
 namespace vm::test {
@@ -119,7 +119,7 @@ InnerHook hook(std::string label) {
 
 // Level 1's zoom shot 2 as its zone table arms it.
 std::vector<ZoneTable> dial_zone(ZoneKit& kit) {
-  auto lock = std::make_shared<puzzles::DialLock>(*puzzles::dial_lock(1, 2), kit);
+  auto lock = std::make_shared<puzzles::DialLock>(dial_lock(1, 2), kit);
   ZoneTable z;
   z.zoom = 2;
   z.closed.choices = {engine::ClosedChoice{Ref::flag(2), "a2", 0}};
@@ -142,9 +142,9 @@ std::vector<ZoneTable> dial_zone(ZoneKit& kit) {
 // Level 1's zoom shot 7: item 11 (flag 9), the board, the zone closing
 // itself, the exit door in its room picture.
 std::vector<ZoneTable> board_zone(ZoneKit& kit) {
-  auto board = std::make_shared<puzzles::ArrowBall>(puzzles::level1_arrow_ball(), kit);
-  auto closing = std::make_shared<puzzles::SelfClosing>(*puzzles::self_closing_zone(1, 7), kit);
-  auto door = std::make_shared<puzzles::Door>(*puzzles::door(1, 7), kit);
+  auto board = std::make_shared<puzzles::ArrowBall>(puzzles_of(1).arrow_balls.front(), kit);
+  auto closing = std::make_shared<puzzles::SelfClosing>(self_closing_zone(1, 7), kit);
+  auto door = std::make_shared<puzzles::Door>(test::door(1, 7), kit);
   ZoneTable z;
   z.zoom = 7;
   z.closed.form = ClosedForm::StopOnly;
@@ -190,7 +190,7 @@ TEST(EngineZone, DialLockInASubZoom) {
 
   level.engine().set_flag(21);
   for (int k = 1; k <= 3; ++k) {
-    const int target = puzzles::dial_lock(1, 2)->solution[static_cast<std::size_t>(k - 1)];
+    const int target = dial_lock(1, 2).solution[static_cast<std::size_t>(k - 1)];
     for (int i = 1; i < target; ++i) level.press("Clip1/m2/m2_1/c" + std::to_string(k));
   }
   EXPECT_FALSE(level.stage.input_enabled());

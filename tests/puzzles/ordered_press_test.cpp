@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "puzzles/ordered_press_lock.hpp"
 #include "tests/puzzles/puzzle_support.hpp"
 
@@ -11,8 +11,8 @@ namespace {
 
 using puzzles::OrderedPressTable;
 
-ZonePlan order_plan(const OrderedPressTable& t) {
-  ZonePlan plan{"L" + std::to_string(t.level) + "Z" + std::to_string(t.zoom), t.zoom, {}, 0, t.solved_flag,
+ZonePlan order_plan(int level, const OrderedPressTable& t) {
+  ZonePlan plan{"L" + std::to_string(level) + "Z" + std::to_string(t.zoom), t.zoom, {}, 0, t.solved_flag,
                 !t.solved_flag_on_open};
   if (t.panel_label == "a1") {
     plan.steps = {Step::Panel, Step::Anim, Step::Rest};
@@ -28,8 +28,9 @@ ZonePlan order_plan(const OrderedPressTable& t) {
 class OrderZone : public FixtureZone {
  public:
   OrderZone(int level_number, int zoom_number)
-      : OrderZone(*puzzles::ordered_press_lock(level_number, zoom_number)) {}
-  explicit OrderZone(const OrderedPressTable& t) : FixtureZone(order_plan(t)), table(t), lock(t, level) {
+      : OrderZone(level_number, ordered_press_lock(level_number, zoom_number)) {}
+  OrderZone(int level_number, const OrderedPressTable& t)
+      : FixtureZone(order_plan(level_number, t)), table(t), lock(t, level) {
     arm_panel = [this](ClipPtr in) { lock.arm(std::move(in)); };
   }
   // One press and its release step.

@@ -6,7 +6,7 @@
 #include <map>
 #include <queue>
 
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "puzzles/swap_tiles.hpp"
 #include "tests/puzzles/puzzle_support.hpp"
 
@@ -31,7 +31,7 @@ ZonePlan tile_plan(int level, const SwapTilesTable& t) {
 
 class TileZone : public FixtureZone {
  public:
-  TileZone(int level_number, int zoom_number) : TileZone(level_number, *puzzles::swap_tile_panel(level_number, zoom_number)) {}
+  TileZone(int level_number, int zoom_number) : TileZone(level_number, swap_tile_panel(level_number, zoom_number)) {}
   TileZone(int level_number, const SwapTilesTable& t)
       : FixtureZone(tile_plan(level_number, t)), table(t), tiles(t, level) {
     arm_panel = [this](ClipPtr in) {

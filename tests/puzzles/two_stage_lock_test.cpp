@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzles/catalogue.hpp"
+#include "level_tables.hpp"
 #include "puzzles/two_stage_lock.hpp"
 #include "tests/puzzles/puzzle_support.hpp"
 
@@ -13,7 +13,7 @@ class TwoStageZone : public FixtureZone {
  public:
   TwoStageZone()
       : FixtureZone(ZonePlan{"L2Z33", 33, {Step::Panel, Step::Anim, Step::Rest}, 0, 39, true}),
-        lock(puzzles::level2_two_stage_lock(), level) {
+        lock(puzzles_of(2).two_stage_locks.front(), level) {
     arm_panel = [this](ClipPtr in) { lock.arm(std::move(in)); };
   }
   int frame(const std::string& name) const { return part(name)->current_frame(); }

@@ -7,9 +7,9 @@
 #include "app/temp_folder.hpp"
 #include "flow/level_controls.hpp"
 #include "flow/level_save.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_network.hpp"
-#include "platform/services/file_store.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/desktop/file_store.hpp"
 #include "record/record_support.hpp"
 #include "tests/shared/engine_fixture.hpp"
 

@@ -11,9 +11,9 @@
 
 #include "app/temp_folder.hpp"
 #include "flow/level_save.hpp"
-#include "platform/services/file_store.hpp"
-#include "platform/services/memory_store.hpp"
-#include "platform/services/record_codec.hpp"
+#include "platform/desktop/file_store.hpp"
+#include "platform/fakes/memory_store.hpp"
+#include "platform/desktop/record_codec.hpp"
 #include "record/record_support.hpp"
 
 namespace vm {

@@ -230,5 +230,32 @@ TEST(LevelRecordCodec, ALevelsContentGivesTheFitOfItsRecords) {
   EXPECT_FALSE(flow::decode_level_record(flow::encode_level_record(g), fit).game);
 }
 
+// A level of three rooms keeps its saved games to frames 2 to 4: the room
+// range comes from the level, not from the other levels' four rooms.
+TEST(LevelRecordCodec, TheRoomFramesAreTheLevelsOwn) {
+  engine::LevelContent content;
+  content.GME_TOTAL = 1;
+  content.flag_count = 1;
+  content.zoom_count = 3;
+  content.rooms = {engine::RoomRange{1, 1, {}}, engine::RoomRange{2, 2, {}}, engine::RoomRange{3, 3, {}}};
+  content.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}};
+  content.GME_LBLARR = {{}, {}, {"", "a2", "", "", ""}, {"", "a3", "a1", "", ""}, {"", "", "a2", "", ""}};
+  content.completion = {{}, {engine::Ref::item(1)}, {engine::Ref::flag(1)}, {engine::Ref::flag(1)}};
+  content.COMPLETE_ARR = {0, 0, 0, 0};
+  content.OBJECT_PROC_ARR = {engine::UseRecord::none(), engine::UseRecord::none()};
+  EXPECT_EQ(engine::check_content(content), std::vector<std::string>{});
+  const flow::LevelFit fit = flow::fit_of(content);
+  flow::SavedGame g{fit.fresh, 0, 480, false};
+  g.state.GME_FRAME = 4;
+  EXPECT_TRUE(flow::decode_level_record(flow::encode_level_record(g), fit).game);
+  g.state.GME_FRAME = 5;
+  const flow::RecordCheck back = flow::decode_level_record(flow::encode_level_record(g), fit);
+  EXPECT_FALSE(back.game);
+  EXPECT_NE(back.fault.find("key \"GME_FRAME\" is 5, not 2 to 4"), std::string::npos) << back.fault;
+
+  content.GME_LBLARR[2][1] = "a4";  // a button leading to a room the level does not have
+  EXPECT_EQ(engine::check_content(content).size(), 1u);
+}
+
 }  // namespace
 }  // namespace vm

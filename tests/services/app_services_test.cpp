@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "platform/services/desktop_app_services.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/desktop/desktop_app_services.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_sound.hpp"
 
 namespace vm {
 namespace {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/fake_browser.hpp"
-#include "platform/services/real_browser.hpp"
+#include "platform/fakes/fake_browser.hpp"
+#include "platform/desktop/real_browser.hpp"
 #include "services/log_capture.hpp"
 #include "services/test_files.hpp"
 

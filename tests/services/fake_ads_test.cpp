@@ -1,7 +1,7 @@
 // The fake advertising service answers on virtual time: loads 100 ms after
 // the request, shows and closes on the next tick, never inside the call.
 
-#include "platform/services/fake_ads.hpp"
+#include "platform/fakes/fake_ads.hpp"
 
 #include <gtest/gtest.h>
 

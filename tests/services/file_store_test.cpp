@@ -1,14 +1,14 @@
 // Saved games on disk: values come back as they were set, writes are atomic,
 // and a damaged file is kept aside instead of being lost or crashing the game.
 
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/file_store.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/services/record_codec.hpp"
+#include "platform/desktop/record_codec.hpp"
 #include "services/log_capture.hpp"
 #include "services/test_files.hpp"
 

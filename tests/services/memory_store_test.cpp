@@ -1,7 +1,7 @@
 // The in-memory stores behave like the files: only flushed records survive a
 // restart, cleared ones do not, and names are checked the same way.
 
-#include "platform/services/memory_store.hpp"
+#include "platform/fakes/memory_store.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/services/fake_network.hpp"
-#include "platform/services/real_network.hpp"
+#include "platform/fakes/fake_network.hpp"
+#include "platform/desktop/real_network.hpp"
 
 namespace vm {
 namespace {

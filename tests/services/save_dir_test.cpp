@@ -1,14 +1,14 @@
 // With no folder given, saves go to the user's data folder, made on demand.
 // Saves of earlier builds, one folder deeper, move up once and are never lost.
 
-#include "platform/services/save_dir.hpp"
+#include "platform/desktop/save_dir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/services/durable_file.hpp"
+#include "platform/desktop/durable_file.hpp"
 #include "services/log_capture.hpp"
 #include "services/test_files.hpp"
 

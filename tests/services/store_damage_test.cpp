@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/file_store.hpp"
-#include "platform/services/record_codec.hpp"
+#include "platform/desktop/file_store.hpp"
+#include "platform/desktop/record_codec.hpp"
 #include "services/log_capture.hpp"
 #include "services/test_files.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/file_store.hpp"
+#include "platform/desktop/file_store.hpp"
 #include "services/log_capture.hpp"
 #include "services/test_files.hpp"
 

@@ -15,7 +15,7 @@
 #include "flow/level_persistence.hpp"
 #include "flow/root_access.hpp"
 #include "platform/art.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_sound.hpp"
 #include "platform/stage.hpp"
 
 namespace vm::test {

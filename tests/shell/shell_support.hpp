@@ -10,10 +10,10 @@
 
 #include "flow/level_controller.hpp"
 #include "platform/art_loader.hpp"
-#include "platform/services/fake_ads.hpp"
-#include "platform/services/fake_app_services.hpp"
-#include "platform/services/fake_browser.hpp"
-#include "platform/services/fake_sound.hpp"
+#include "platform/fakes/fake_ads.hpp"
+#include "platform/fakes/fake_app_services.hpp"
+#include "platform/fakes/fake_browser.hpp"
+#include "platform/fakes/fake_sound.hpp"
 #include "platform/stage.hpp"
 #include "shell/main_class.hpp"
 
