@@ -85,18 +85,6 @@ PixelRect inner_pixels(const art::Shape& s, const Affine& t) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-GlowParams glow_params(const Glow& g, float px_x, float px_y) {
-  GlowParams p;
-  p.color = g.color;
-  p.alpha = g.alpha;
-  p.blur_x = g.blur_x * px_x;
-  p.blur_y = g.blur_y * px_y;
-  p.strength = g.strength;
-  p.quality = g.quality;
-  p.inner = g.inner;
-  return p;
-}
-
 }  // namespace
 
 struct Renderer::Impl {
