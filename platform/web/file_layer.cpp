@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace vm {
 namespace {
@@ -16,7 +17,7 @@ struct CloseFile {
 
 }  // namespace
 
-std::optional<std::string> read_data_file(const std::string& path, std::string& why) {
+std::optional<std::string> read_data_file(const std::string& path, std::string& why, std::size_t max_bytes) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     why = "file not found";
@@ -24,6 +25,10 @@ std::optional<std::string> read_data_file(const std::string& path, std::string& 
   }
   if (!S_ISREG(st.st_mode)) {
     why = "not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(st.st_size) > max_bytes) {
+    why = "larger than " + std::to_string(max_bytes) + " bytes";
     return std::nullopt;
   }
   std::unique_ptr<std::FILE, CloseFile> f(std::fopen(path.c_str(), "rb"));
@@ -34,7 +39,13 @@ std::optional<std::string> read_data_file(const std::string& path, std::string& 
   std::string out;
   char chunk[16384];
   std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) out.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+    out.append(chunk, n);
+    if (out.size() > max_bytes) {
+      why = "larger than " + std::to_string(max_bytes) + " bytes";
+      return std::nullopt;
+    }
+  }
   if (std::ferror(f.get())) {
     why = "read error";
     return std::nullopt;

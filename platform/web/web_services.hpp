@@ -74,6 +74,9 @@ class SyncedStoreProvider : public StoreProvider {
   // through to IndexedDB after it has written them.
   explicit SyncedStoreProvider(std::unique_ptr<StoreProvider> files) : files_(std::move(files)) {}
   std::shared_ptr<Store> open(const std::string& name) override;
+  // The synced folder is the device: what it holds is what IndexedDB gets.
+  std::optional<nlohmann::json> on_device(const std::string& name) const override { return files_->on_device(name); }
+  std::string location(const std::string& name) const override { return files_->location(name); }
 
  private:
   std::unique_ptr<StoreProvider> files_;
