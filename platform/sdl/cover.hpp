@@ -40,6 +40,9 @@ struct SmoothCover {
 
 SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
+// Pixels the mapped mesh may touch, inside `clip`.
+PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+
 // The exact share of each pixel of `box` the mesh covers, row by row (box.w
 // values a row), each in [0, 1].
 std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box);

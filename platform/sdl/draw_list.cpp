@@ -83,7 +83,7 @@ void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std:
 }
 
 void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                         PixelRect cover, const std::vector<EdgeLevel>* edges) {
+                         PixelRect cover, const std::vector<EdgeLevel>* edges, int dx, int dy) {
   if (edges && edges->empty()) edges = nullptr;
   if ((rects.empty() && !edges) || color.a == 0) return;
   Piece p;
@@ -92,6 +92,8 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.opaque = color.a == 255;
   p.color = color;
   p.rect_list = &rects;
+  p.dx = dx;
+  p.dy = dy;
   p.count = static_cast<int>(rects.size());
   p.bounds = bounds;
   p.cover = p.opaque ? cover : PixelRect{};
@@ -100,7 +102,7 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
 }
 
 void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges,
-                                  SDL_Color color, std::uint64_t key, PixelRect cover) {
+                                  SDL_Color color, std::uint64_t key, PixelRect cover, int dx, int dy) {
   if (color.a == 0) return;
   auto begin = [&](bool opaque, SDL_Color c, std::uint64_t k) {
     Piece p;
@@ -111,7 +113,9 @@ void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std
     p.key = k;
     return p;
   };
-  auto quad = [&](Piece& p, const PixelRect& r, SDL_Color c) {
+  auto quad = [&](Piece& p, PixelRect r, SDL_Color c) {
+    r.x += dx;
+    r.y += dy;
     const int base = static_cast<int>(vertices_.size()) - p.first;
     const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
     const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);

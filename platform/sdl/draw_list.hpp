@@ -53,17 +53,18 @@ class DrawList {
   // The mesh's points mapped through `t`, in one colour. `cover` is what it
   // certainly paints when opaque; `key` names mesh, transform and colour.
   void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std::uint64_t key, PixelRect cover = {});
-  // Whole-pixel rectangles in one colour, with their bounds and, when opaque,
-  // a rectangle they fill for certain. They are not copied: `rects` must stay
-  // as it is while the list is used.
+  // Whole-pixel rectangles in one colour, moved by (dx, dy), with their
+  // bounds and, when opaque, a rectangle they fill for certain (both where
+  // they are drawn). They are not copied: `rects` must stay as it is while
+  // the list is used.
   void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                 PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr);
+                 PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr, int dx = 0, int dy = 0);
   // The same rectangles and edge pixels as triangles, for renderers that
   // take triangles: the rectangles as one piece (opaque when the colour is),
   // the edge pixels as a second, blended, each level at its share of the
   // colour's alpha.
   void add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges, SDL_Color color,
-                          std::uint64_t key, PixelRect cover = {});
+                          std::uint64_t key, PixelRect cover = {}, int dx = 0, int dy = 0);
   // A textured quad; corners in pixels, clockwise from the top left, showing
   // the whole texture modulated by `color`. `key` names the texture's picture.
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);

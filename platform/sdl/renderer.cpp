@@ -197,14 +197,14 @@ void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color
     key = key_mix(key, smooth);
   }
   if (software) {
-    const Cover& c = covers.get(mesh, t, cover_clip, smooth);
-    out.add_rects(c.rects, color, key, c.bounds, c.largest, &c.edges);
+    const PlacedCover c = covers.get(mesh, t, cover_clip, smooth);
+    out.add_rects(c.cover.rects, color, key, c.bounds(), c.largest(), &c.cover.edges, c.dx, c.dy);
   } else if (smooth) {
     // The same pixels and shares as on the software path, as triangles on
     // whole pixels: the picture agrees across renderers, and stays crisp at
     // every output size since the shares are worked out in output pixels.
-    const Cover& c = covers.get(mesh, t, cover_clip, true);
-    out.add_rect_triangles(c.rects, c.edges, color, key, c.largest);
+    const PlacedCover c = covers.get(mesh, t, cover_clip, true);
+    out.add_rect_triangles(c.cover.rects, c.cover.edges, color, key, c.largest(), c.dx, c.dy);
   } else {
     out.add_mesh(mesh, t, color, key, inner);
   }

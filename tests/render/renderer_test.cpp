@@ -82,7 +82,8 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
   const Step steps[] = {
       {"first frame", [] {}, 3, 5, 5},
       {"nothing changed", [] {}, 0, 5, 5},
-      {"moved", [&] { kid.set_position(50, 40); }, 2, 55, 45},
+      {"moved by whole pixels", [&] { kid.set_position(50, 40); }, 0, 55, 45},
+      {"moved by part of a pixel", [&] { kid.set_position(50.5f, 40); }, 2, 55, 45},
       {"faded only", [&] { kid.set_alpha(0.99f); }, 0, 55, 45},
       {"scaled", [&] { kid.set_scale(2, 2); }, 2, 65, 55},
       {"hidden", [&] { kid.set_visible(false); }, 0, -1, -1},
@@ -98,6 +99,49 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
     }
     const Rgba p = pixel(surface.get(), s.red_x, s.red_y);
     EXPECT_TRUE(p.r > 240 && p.g < 10) << s.what << ": " << p.r << " " << p.g << " " << p.b;
+  }
+}
+
+// Kept shapes are worked out at their sub-pixel phase and placed by whole
+// pixels: after any run of moves the picture is the one a fresh renderer
+// draws there, pixel for pixel, and never a kept one from another phase.
+TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
+  art::Shape ring = ellipse(3.2f, 2.7f, 21.5f, 13.3f, kRed);
+  ring.stroke = kWhite;
+  ring.stroke_width = 1.5f;
+  art::Pack pack = two_level_pack({rect(0, 0, 100, 100, kBlack)},
+                                  {ring, polygon({{30.1f, 1.3f}, {44.6f, 9.8f}, {33.4f, 17.2f}}, kBlue)});
+  pack.stage_width = pack.stage_height = 100;
+  Stage stage(pack);
+  Clip& kid = *stage.root()->child("kid");
+  sdl::SurfacePtr kept_surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
+  sdl::RendererPtr kept_soft{SDL_CreateSoftwareRenderer(kept_surface.get())};
+  sdl::Renderer kept(kept_soft.get(), pack, "", "");
+  struct Step {
+    float x, y;  // stage units: two output pixels each
+    bool reused;  // whole output pixels away from the last phase
+  };
+  const Step steps[] = {{10, 10, false}, {13, 10, true},       {13.25f, 10, false}, {20.25f, 31.5f, true},
+                        {20.3f, 31.5f, false}, {50.3f, 2, true}, {50.3f, 2.1f, false}, {-5, 50, false},
+                        {40, 80.75f, false}, {44, 80.75f, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "at " << s.x << "," << s.y);
+    kid.set_position(s.x, s.y);
+    kept.draw({stage.root().get()});
+    if (s.reused) {
+      EXPECT_EQ(kept.last_stats().covers_built, 0);
+    }
+    sdl::SurfacePtr fresh_surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
+    sdl::RendererPtr fresh_soft{SDL_CreateSoftwareRenderer(fresh_surface.get())};
+    sdl::Renderer fresh(fresh_soft.get(), pack, "", "");
+    fresh.draw({stage.root().get()});
+    int differ = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const Rgba a = pixel(kept_surface.get(), x, y), b = pixel(fresh_surface.get(), x, y);
+        differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(differ, 0);
   }
 }
 
