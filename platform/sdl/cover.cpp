@@ -281,23 +281,43 @@ std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const Pixe
   return stack_runs(runs.data(), runs.data() + runs.size());
 }
 
-std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width) {
-  std::vector<PixelRect> out;
-  out.reserve(rects.size());
-  for (const PixelRect& r : rects) {
-    if (r.w <= kFillStrip || r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
-      out.push_back(r);
-      continue;
-    }
-    const int pieces = (r.w + kFillStrip - 1) / kFillStrip;
-    for (int i = 0, x = r.x; i < pieces; ++i) {
-      // Even widths, so no strip ends up a sliver.
-      const int next = r.x + r.w * (i + 1) / pieces;
-      out.push_back({x, r.y, next - x, r.h});
-      x = next;
-    }
+namespace {
+
+// Columns [x0, x1) of r's rows in strips at most kFillStrip wide, of even
+// widths, so that none ends up a sliver.
+void append_strips(const PixelRect& r, int x0, int x1, std::vector<PixelRect>& out) {
+  const int w = x1 - x0;
+  if (w <= 0) return;
+  const int pieces = (w + kFillStrip - 1) / kFillStrip;
+  for (int i = 0, x = x0; i < pieces; ++i) {
+    const int next = x0 + w * (i + 1) / pieces;
+    out.push_back({x, r.y, next - x, r.h});
+    x = next;
   }
-  return out;
+}
+
+}  // namespace
+
+void fill_pieces(const PixelRect& r, int phase, int row_width, std::vector<PixelRect>& out) {
+  if (is_empty(r)) return;
+  const int x1 = r.x + r.w;
+  if (phase >= 0) {
+    const auto line_offset = [phase](int x) { return ((x + phase) % kLinePixels + kLinePixels) % kLinePixels; };
+    const int first_line = r.x + (kLinePixels - line_offset(r.x)) % kLinePixels, last_line = x1 - line_offset(x1);
+    if (last_line - first_line >= kLinePixels) {
+      append_strips(r, r.x, first_line, out);
+      out.push_back({first_line, r.y, last_line - first_line, r.h});
+      append_strips(r, last_line, x1, out);
+      return;
+    }
+  } else if (r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
+    out.push_back(r);
+    return;
+  }
+  if (r.w <= kFillStrip)
+    out.push_back(r);
+  else
+    append_strips(r, r.x, x1, out);
 }
 
 }  // namespace vm::sdl

@@ -22,11 +22,8 @@ bool split(float v, int& whole, float& phase) {
   return true;
 }
 
-// Whether pixels placed in `box` lie wholly inside the output, short of its
-// full width (whole rows of the output are filled as one run: fill_strips).
-bool fits(const PixelRect& box, const PixelRect& clip) {
-  return !is_empty(box) && contains(clip, box) && box.w < clip.w;
-}
+// Whether pixels placed in `box` lie wholly inside the output.
+bool fits(const PixelRect& box, const PixelRect& clip) { return !is_empty(box) && contains(clip, box); }
 
 }  // namespace
 
@@ -48,25 +45,22 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
   return static_cast<std::size_t>(h);
 }
 
-CoverCache::Entry& CoverCache::build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip,
-                                     int row_width) {
+CoverCache::Entry& CoverCache::build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   Entry& e = entries_[key];
   Cover& c = e.cover;
-  std::vector<PixelRect> whole;
   if (key.smooth) {
     SmoothCover sc = smooth_cover(mesh, t, clip);
-    whole = std::move(sc.inside);
+    c.rects = std::move(sc.inside);
     c.edges = std::move(sc.edges);
   } else {
-    whole = cover_rects(mesh, t, clip);
+    c.rects = cover_rects(mesh, t, clip);
   }
-  for (const PixelRect& r : whole) {
+  for (const PixelRect& r : c.rects) {
     c.bounds = unite(c.bounds, r);
     if (area(r) > area(c.largest)) c.largest = r;
   }
   for (const EdgeLevel& l : c.edges)
     for (const PixelRect& r : l.rects) c.bounds = unite(c.bounds, r);
-  c.rects = fill_strips(whole, row_width);
   ++built_;
   return e;
 }
@@ -92,12 +86,12 @@ PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& 
     const Affine f{t.a, t.b, t.c, t.d, fx, fy};
     const PixelRect box = touched_box(mesh, f, kEverywhere);
     if (fits(PixelRect{box.x + ix, box.y + iy, box.w, box.h}, clip)) {
-      Entry& e = build(at_phase, mesh, f, box, clip.w);
+      Entry& e = build(at_phase, mesh, f, box);
       e.used = true;
       return PlacedCover{e.cover, ix, iy};
     }
   }
-  Entry& e = it == entries_.end() ? build(in_place, mesh, t, clip, clip.w) : it->second;
+  Entry& e = it == entries_.end() ? build(in_place, mesh, t, clip) : it->second;
   e.used = true;
   return PlacedCover{e.cover};
 }

@@ -26,7 +26,7 @@ namespace vm::sdl {
 constexpr int kPhaseSteps = 64;
 
 struct Cover {
-  std::vector<PixelRect> rects;  // covered whole, cut for filling (fill_strips)
+  std::vector<PixelRect> rects;  // covered whole
   std::vector<EdgeLevel> edges;  // covered in part (smooth covers only)
   PixelRect bounds;              // of all of them
   PixelRect largest;             // the largest rectangle of the covered pixels
@@ -68,7 +68,7 @@ class CoverCache {
     Cover cover;
     bool used = false;
   };
-  Entry& build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip, int row_width);
+  Entry& build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
   int built_ = 0, built_last_ = 0;

@@ -215,17 +215,22 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
-void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy,
-                      const PixelRect* region) const {
+void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
+                      bool opaque) const {
   const bool inside = !region || contains(*region, p.bounds);
   for (const PixelRect& pr : rects) {
-    SDL_Rect q{pr.x + p.dx + dx, pr.y + p.dy + dy, pr.w, pr.h};
+    PixelRect q{pr.x + p.dx + dx, pr.y + p.dy + dy, pr.w, pr.h};
     if (!inside) {
-      const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
-      if (is_empty(c)) continue;
-      q = SDL_Rect{c.x, c.y, c.w, c.h};
+      q = intersect(q, *region);
+      if (is_empty(q)) continue;
     }
-    run_rects_.push_back(q);
+    if (opaque) {
+      cut_.clear();
+      fill_pieces(q, line_phase_, row_width_, cut_);
+      for (const PixelRect& c : cut_) run_rects_.push_back(SDL_Rect{c.x, c.y, c.w, c.h});
+    } else {
+      run_rects_.push_back(SDL_Rect{q.x, q.y, q.w, q.h});
+    }
   }
 }
 
@@ -275,7 +280,9 @@ int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx,
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
     run_rects_.clear();
-    for (int i : run) gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region);
+    for (int i : run)
+      gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region,
+             head.opaque);
     int failures = 0;
     if (!run_rects_.empty()) {
       SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

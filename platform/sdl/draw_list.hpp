@@ -89,6 +89,14 @@ class DrawList {
   // the same picture can be reused after a move by whole pixels.
   std::uint64_t fingerprint(float ox, float oy) const;
 
+  // Where the output's rows begin in their cache lines and how wide they
+  // are, for cutting opaque rectangles (cover.hpp: fill_pieces; phase -1:
+  // not known).
+  void set_fill_layout(int phase, int row_width) {
+    line_phase_ = phase;
+    row_width_ = row_width;
+  }
+
   std::size_t triangle_count() const;
   std::size_t rect_count() const;
 
@@ -100,8 +108,11 @@ class DrawList {
   bool joins_run(const std::vector<int>& run, int next) const;
   // Pieces with edges checked against each other for a shared run, at most.
   static constexpr std::size_t kRunWithEdges = 64;
-  // Appends the piece's rectangles, moved, to run_rects_ (cut to `region`).
-  void gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region) const;
+  // Appends the piece's rectangles, moved, to run_rects_ (cut to `region`;
+  // `opaque`: filled without blending, so cut into the pieces SDL fills
+  // fastest, fill_pieces).
+  void gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
+              bool opaque = false) const;
   int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
                  const PixelRect* region = nullptr, std::size_t* calls = nullptr) const;
 
@@ -112,6 +123,8 @@ class DrawList {
   mutable std::vector<SDL_Vertex> moved_;
   mutable std::vector<int> run_indices_;
   mutable std::vector<SDL_Rect> run_rects_;
+  mutable std::vector<PixelRect> cut_;
+  int line_phase_ = -1, row_width_ = 0;
 };
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
