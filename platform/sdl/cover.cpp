@@ -240,6 +240,9 @@ SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& cli
     float sum = 0;
     int start = 0, level = 0;
     for (int x = 0; x <= box.w; ++x) {
+      // No edge sweeps these cells: the sum and its level stay as they are.
+      if (x > 0)
+        while (x < box.w && row[x] == 0.0f) ++x;
       int here = 0;
       if (x < box.w) {
         sum += row[x];

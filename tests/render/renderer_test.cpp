@@ -117,6 +117,7 @@ TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
   sdl::SurfacePtr kept_surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
   sdl::RendererPtr kept_soft{SDL_CreateSoftwareRenderer(kept_surface.get())};
   sdl::Renderer kept(kept_soft.get(), pack, "", "");
+  kept.set_output_surface(kept_surface.get());  // fills cut along its cache lines, the fresh ones' not
   struct Step {
     float x, y;  // stage units: two output pixels each
     bool reused;  // whole output pixels away from the last phase
