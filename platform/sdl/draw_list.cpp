@@ -234,11 +234,36 @@ void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int d
   }
 }
 
+void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
+  // SDL premultiplies the colour, then keeps (255 - a) / 255 of what lies
+  // below, each product rounded down.
+  const unsigned a = color.a, keep = 255 - a;
+  const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& q = rects[i];
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
+      for (int x = 0; x < q.w; ++x) {
+        const Uint32 d = px[x];
+        const unsigned da = keep * (d >> 24) / 255 + a, dr = keep * ((d >> 16) & 0xff) / 255 + r;
+        const unsigned dg = keep * ((d >> 8) & 0xff) / 255 + g, db = keep * (d & 0xff) / 255 + b;
+        px[x] = da << 24 | dr << 16 | dg << 8 | db;
+      }
+    }
+  }
+}
+
 int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
                            std::size_t* calls) const {
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   int failures = 0;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Straight into the surface: what SDL was given before lands first.
+  SDL_Surface* direct = region ? direct_ : nullptr;
+  const PixelRect within = direct ? intersect(*region, PixelRect{0, 0, direct->w, direct->h}) : PixelRect{};
+  if (direct)
+    SDL_RenderFlush(r);
+  else
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   for (int level = 1; level < kEdgeLevels; ++level) {
     const Uint8 a = static_cast<Uint8>((head.color.a * level + kEdgeLevels / 2) / kEdgeLevels);
     if (a == 0) continue;
@@ -250,6 +275,15 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
         if (e.level == level) gather(p, e.rects, dx, dy, region);
     }
     if (run_rects_.empty()) continue;
+    if (direct) {
+      std::size_t kept = 0;
+      for (const SDL_Rect& q : run_rects_) {
+        const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
+        if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
+      }
+      blend_over(direct, run_rects_.data(), static_cast<int>(kept), SDL_Color{head.color.r, head.color.g, head.color.b, a});
+      continue;
+    }
     SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, a);
     failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
     if (calls) ++*calls;

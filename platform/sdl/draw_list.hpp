@@ -96,6 +96,11 @@ class DrawList {
     line_phase_ = phase;
     row_width_ = row_width;
   }
+  // The ARGB8888 surface SDL's software renderer draws these pieces on, or
+  // none. Edge pixels drawn within a region are then blended straight into
+  // it, by the arithmetic of SDL's own blended fill (blend_over), instead of
+  // one SDL call per level of coverage for a few pixels each.
+  void set_direct_surface(SDL_Surface* s) { direct_ = s; }
 
   std::size_t triangle_count() const;
   std::size_t rect_count() const;
@@ -125,7 +130,13 @@ class DrawList {
   mutable std::vector<SDL_Rect> run_rects_;
   mutable std::vector<PixelRect> cut_;
   int line_phase_ = -1, row_width_ = 0;
+  SDL_Surface* direct_ = nullptr;
 };
+
+// Blends `color` over the rectangles of an ARGB8888 surface exactly as SDL's
+// software renderer fills them with SDL_BLENDMODE_BLEND. Rectangles must lie
+// inside the surface.
+void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
 SDL_Color to_sdl(art::Color c, float alpha);

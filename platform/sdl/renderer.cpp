@@ -173,6 +173,10 @@ void Renderer::Impl::begin_frame() {
     if (at % 4 == 0) fill_phase = static_cast<int>(at % 64 / 4);
   }
   frame.set_fill_layout(fill_phase, w);
+  frame.set_direct_surface(fill_phase >= 0 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                                   !SDL_MUSTLOCK(surface)
+                               ? surface
+                               : nullptr);
   if (keeps_own_picture() && ensure_stage_texture(w, h)) target = stage_texture.get();
 }
 

@@ -63,6 +63,38 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   EXPECT_EQ(calls, 5u);  // opaque triangles, blended triangles, red rects, blue rects, triangles
 }
 
+// Edge pixels blended straight into the surface come out as SDL's own
+// blended fill makes them, for every alpha over every kind of pixel.
+TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
+  Soft sdl_side, ours;
+  const int w = 256, h = 64;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t v = next();
+      static_cast<std::uint32_t*>(sdl_side.surface->pixels)[y * sdl_side.surface->pitch / 4 + x] = v;
+      static_cast<std::uint32_t*>(ours.surface->pixels)[y * ours.surface->pitch / 4 + x] = v;
+    }
+  SDL_SetRenderDrawBlendMode(sdl_side.renderer.get(), SDL_BLENDMODE_BLEND);
+  for (int a = 0; a < 256; ++a) {
+    // Column a, in a colour of its own.
+    const SDL_Color c{static_cast<Uint8>(next()), static_cast<Uint8>(next()), static_cast<Uint8>(next()),
+                      static_cast<Uint8>(a)};
+    const SDL_Rect column{a, 0, 1, h};
+    SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_side.renderer.get(), &column);
+    sdl::blend_over(ours.surface.get(), &column, 1, c);
+  }
+  SDL_RenderPresent(sdl_side.renderer.get());
+  int differ = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      differ += static_cast<std::uint32_t*>(sdl_side.surface->pixels)[y * sdl_side.surface->pitch / 4 + x] !=
+                static_cast<std::uint32_t*>(ours.surface->pixels)[y * ours.surface->pitch / 4 + x];
+  EXPECT_EQ(differ, 0);
+}
+
 // A clip's rectangles are kept while nothing about it changes; anything that
 // moves its pixels works them out again and the picture follows.
 TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
