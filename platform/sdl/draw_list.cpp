@@ -29,11 +29,13 @@ PixelRect moved(PixelRect r, int dx, int dy) {
 }
 
 // Pieces that can go to SDL in one call.
+// Untextured triangles all share one: a run holding a translucent piece is
+// drawn blended, which leaves an opaque piece's pixels as they are without
+// (and a call costs more than blending on every backend).
 bool same_call(const DrawList::Piece& a, const DrawList::Piece& b) {
-  if (a.rects != b.rects || a.opaque != b.opaque) return false;
-
-  if (a.rects) return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
-  return a.texture == b.texture;
+  if (a.rects != b.rects) return false;
+  if (a.rects) return a.opaque == b.opaque && std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+  return a.texture == b.texture && (a.texture == nullptr || a.opaque == b.opaque);
 }
 
 }  // namespace
@@ -106,6 +108,7 @@ void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std
   if (color.a == 0) return;
   auto begin = [&](bool opaque, SDL_Color c, std::uint64_t k) {
     Piece p;
+    p.quads = true;
     p.opaque = opaque;
     p.color = c;
     p.first = static_cast<int>(vertices_.size());
@@ -339,10 +342,26 @@ int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx,
   run_indices_.clear();
   for (int i : run) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
-    for (int k = 0; k < p.index_count; ++k)
-      run_indices_.push_back(p.first - base + indices_[static_cast<std::size_t>(p.first_index + k)]);
+    const int* idx = indices_.data() + p.first_index;
+    if (p.quads && region && !contains(*region, moved(p.bounds, static_cast<int>(std::lround(dx)),
+                                                              static_cast<int>(std::lround(dy))))) {
+      // Only the quads that reach into the region; corners 0 and 2 of each
+      // quad are its top left and bottom right.
+      const Rect within{static_cast<float>(region->x), static_cast<float>(region->y), static_cast<float>(region->w),
+                        static_cast<float>(region->h)};
+      for (int k = 0; k + 5 < p.index_count; k += 6) {
+        const SDL_FPoint a = v[p.first - base + idx[k]].position, b = v[p.first - base + idx[k + 2]].position;
+        if (b.x <= within.x || a.x >= within.right() || b.y <= within.y || a.y >= within.bottom()) continue;
+        for (int j = 0; j < 6; ++j) run_indices_.push_back(p.first - base + idx[k + j]);
+      }
+      continue;
+    }
+    for (int k = 0; k < p.index_count; ++k) run_indices_.push_back(p.first - base + idx[k]);
   }
-  if (!head.texture) SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (run_indices_.empty()) return 0;
+  bool all_opaque = true;
+  for (int i : run) all_opaque = all_opaque && pieces_[static_cast<std::size_t>(i)].opaque;
+  if (!head.texture) SDL_SetRenderDrawBlendMode(r, all_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return SDL_RenderGeometry(r, head.texture, v, span, run_indices_.data(), static_cast<int>(run_indices_.size())) != 0;
 }
 

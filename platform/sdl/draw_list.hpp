@@ -45,6 +45,9 @@ class DrawList {
     // A stretched picture: SDL's software renderer may place its pixels
     // differently when it is drawn in part, so it is repainted whole or not.
     bool whole = false;
+    // Triangles in pairs, each pair an upright quad (add_rect_triangles):
+    // those wholly outside a repainted region are not handed over.
+    bool quads = false;
   };
 
   void clear();

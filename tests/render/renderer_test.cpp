@@ -38,7 +38,7 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   const sdl::Mesh quad = sdl::fill_quad(sdl::rect_outline(0, 0, 4, 4));
   const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 128};
   sdl::DrawList list;
-  // Opaque triangles of any colour share a call; blended ones need another.
+  // Untextured triangles of any colour and alpha share a call.
   for (int i = 0; i < 6; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : green, 1);
   for (int i = 0; i < 2; ++i) list.add_mesh(quad, Affine::translate(0, 10), blue, 2);
   const std::vector<PixelRect> two = {{0, 0, 2, 2}, {4, 0, 2, 2}}, one = {{8, 0, 2, 2}};
@@ -60,7 +60,7 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
   std::size_t calls = 0;
   EXPECT_EQ(list.submit(soft.renderer.get(), all, PixelRect{0, 0, 800, 480}, &calls), 0);
-  EXPECT_EQ(calls, 5u);  // opaque triangles, blended triangles, red rects, blue rects, triangles
+  EXPECT_EQ(calls, 4u);  // triangles (blended, as some are), red rects, blue rects, triangles
 }
 
 // Edge pixels blended straight into the surface come out as SDL's own
