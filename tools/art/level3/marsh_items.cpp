@@ -53,6 +53,12 @@ Shapes cog(const char* fill) {
   return {polygon(gear_points(0, 0, 25, 18, 9), {fill, marsh::stone_dark, 2}), ellipse(0, 0, 8, 8, {marsh::sky})};
 }
 
+// An iron crank: a bent handle with a wooden grip, nothing like a cog.
+Shapes crank() {
+  return {rect(-20, -6, 34, 10, {marsh::bone, marsh::ink, 2}), rect(8, -6, 10, 32, {marsh::bone, marsh::ink, 2}),
+          round_rect(-28, -26, 14, 30, 5, {marsh::copper, marsh::ink, 2}), ellipse(13, 24, 7, 7, {marsh::stone_dark, marsh::ink, 2})};
+}
+
 Shapes shell() {
   return {polygon({{0, -24}, {24, 6}, {14, 22}, {-14, 22}, {-24, 6}}, {marsh::bone, marsh::reed_dim, 2}),
           line({{0, -20}, {0, 20}}, marsh::reed_dim, 1.5f), line({{0, -20}, {-12, 20}}, marsh::reed_dim, 1.5f),
@@ -121,7 +127,7 @@ std::vector<Json> marsh_item(int item) {
     case 14: return feather();                             // heron feather
     case 15: return lens();                                // copper-rimmed lens
     case 16: return rope();                                // coil of rope
-    case 17: return cog(marsh::stone);                     // stone cog
+    case 17: return crank();                               // iron crank
     case 18: return stone_disc();                          // carved stone disc
     case 19: return key(marsh::reed, marsh::reed_dim, 7);  // little brass key
     case 20: return flask();                               // red flask

@@ -105,6 +105,15 @@ const Place* place_of(int n) {
   return nullptr;
 }
 
+}  // namespace
+
+std::string place_caption(int zoom) {
+  const Place* p = place_of(zoom);
+  return p ? p->caption : "lock";
+}
+
+namespace {
+
 const char* body_fill(Thing t) {
   switch (t) {
     case Thing::Chest: return marsh::peat;
@@ -120,9 +129,9 @@ const char* body_fill(Thing t) {
 
 // The thing, `s` times its room size (90 x 76), centred on (cx, cy); open,
 // its front shows the dark inside.
-Shapes thing(Thing t, float cx, float cy, float s, bool open) {
+Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
   const float w = 90 * s, h = 76 * s, x = cx - w / 2, y = cy - h / 2;
-  const char* fill = body_fill(t);
+  const char* fill = lock ? lock_look(lock).colour : body_fill(t);
   Shapes out;
   switch (t) {
     case Thing::Chest:
@@ -159,6 +168,8 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open) {
       out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s}),
              round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
       for (int k = 0; k < 3; ++k) out.push_back(rect(cx - w * 0.24f + w * 0.18f * fl(k), cy - h * 0.1f, w * 0.12f, h * 0.2f, {marsh::bone}));
+      if (lock)
+        for (auto& j : lock_emblem(lock, cx, y + h * 0.27f, 7 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
       break;
   }
   if (open) {
@@ -171,8 +182,8 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open) {
 Json caption(const char* name, float cx, float top) { return text(name, cx - 50, top, 100, 18, {11, marsh::bone, "center"}); }
 
 // The closed zoom shot in the room: the thing, and its caption under it.
-Shapes in_room(const Place& p, bool open, int item_inside) {
-  Shapes s = thing(p.thing, p.cx, p.cy, 1, open);
+Shapes in_room(const Place& p, bool open, int item_inside, int lock = 0) {
+  Shapes s = thing(p.thing, p.cx, p.cy, 1, open, lock);
   s.push_back(caption(p.caption, p.cx, p.cy + 40));
   if (open && item_inside) s.push_back(room_item(item_inside, p.cx, p.cy + 10, 0.45f));
   return s;
@@ -216,7 +227,7 @@ void item_use_zone(Book& b, const Place& p) {
     in.add(on_frame(pickup(given, 340, 260), last));
   } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
     const Place* lock_place = place_of(lock->zoom);
-    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->solution, 340, 250, 40)), last));
+    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->zoom, lock->solution, 340, 250, 40)), last));
     in.add(on_frame(hint_line(b, std::string("A code, for the ") + (lock_place ? lock_place->caption : "lock") + "."), last));
   }
   b.add(inner_symbol(n), in);
@@ -233,10 +244,12 @@ void hatch_zone(Book& b, const Place& p) {
   in.add(thing(p.thing, 340, 230, 2.6f, false));
   in.add(on_frame(click_spot(b, 300, 196, 80, 70), 1));
   in.add(on_frame(hint_line(b, "A small hatch in the door. Press it."), 1));
-  in.add_on(sub, last, subzoom_frame("Behind the hatch: an empty socket"));
+  in.add_on(sub, sub, subzoom_frame("Behind the hatch: an empty socket"));
+  in.add_on(sub + 1, last, subzoom_frame("Behind the hatch: the fuse sits in its socket"));
   in.add(on_frames(drop_area(b, 250, 130, 180, 200), sub, last));
   in.add(item_slot(used, 340, 230, sub));
   in.add(item_moves_in(used, 340, 230, first_half(anim)));
+  in.add(on_frames(place(icon_symbol(used), "", 340, 230, 1.4f), first_half(anim).last + 1, last));
   if (given) {
     in.add(item_appears(given, 340, 330, anim));
     in.add(on_frame(pickup(given, 340, 330), last));
@@ -253,25 +266,31 @@ void dial_zone(Book& b, const Place& p) {
   Symbol in = kLock.symbol();
   const Span panel = kLock["a2"], anim = kLock["a3"];
   const int last = kLock.frames();
-  in.add(thing(p.thing, 340, 230, 2.6f, false));
+  in.add(thing(p.thing, 340, 230, 2.6f, false, n));
   in.add(on_frame(click_spot(b, 250, 180, 180, 100), 1));
   in.add(on_frame(hint_line(b, "A lock of " + std::to_string(lock.dials) + " dials. Press it to look closer."), 1));
-  in.add_on(panel.first, panel.last, subzoom_frame("Set the " + std::to_string(lock.dials) + " dials"));
+  in.add_on(panel.first, panel.last, subzoom_frame("The " + std::string(p.caption) + ": set its " + std::to_string(lock.dials) + " dials"));
+  in.add_on(panel.first, panel.last, lock_emblem(n, 340, 140, 18, lock_look(n).colour, marsh::bone));
   const float step = 84, left = 340 - step * fl(lock.dials - 1) / 2;
   for (int k = 1; k <= lock.dials; ++k)
-    in.add(on_frames(place(marsh_dial_symbol(), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
+    in.add(on_frames(place(marsh_dial_symbol(n), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
                      panel.last));
   in.add(on_frames(hint_line(b, "Each press turns a dial on by one.", 360), panel.first, panel.last));
-  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true, n), last, anim);
   if (given) {
     in.add(item_appears(given, 340, 260, anim));
     in.add(on_frame(pickup(given, 340, 260), last));
   }
   b.add(inner_symbol(n), in);
-  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0), in_room(p, true, given));
+  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0, n), in_room(p, true, given, n));
 }
 
 // ---------------------------------------------------------------- zones of their own
+
+// Where stud k of the gate stands in its sub-zoom, three by three; the chalk
+// board marks the same places.
+float stud_x(int k) { return 260 + 80 * fl((k - 1) % 3); }
+float stud_y(int k) { return 146 + 76 * fl((k - 1) / 3); }
 
 // The gate (zoom shot 7): a horn in its socket wakes nine studs; pressed in
 // their order they lift the bar, the close-up closes and the gate opens.
@@ -284,25 +303,27 @@ void gate_zone(Book& b) {
   Symbol in = plan.symbol();
   const Span wake = plan["a2"], panel = plan["a4"], lift = plan["a5"];
   const int rest = plan["a3"].first, last = plan.frames();
-  in.add_all({rect(190, 80, 300, 330, {marsh::peat, marsh::ink, 3}), rect(230, 120, 220, 260, {marsh::peat_dark})});
-  in.add(drop_area(b, 190, 80, 300, 330));
-  in.add(item_slot(used, 340, 160));
-  in.add(item_moves_in(used, 340, 160, wake));
+  // The gate stands clear of the hint strip under it; its bar lies across it
+  // between the horn's socket and the plate of studs, over nothing to press.
+  in.add_all({rect(190, 66, 300, 318, {marsh::peat, marsh::ink, 3}), rect(230, 96, 220, 266, {marsh::peat_dark})});
+  in.add(drop_area(b, 190, 66, 300, 318));
+  in.add(item_slot(used, 340, 136));
+  in.add(item_moves_in(used, 340, 136, wake));
+  in.add(on_frames(place(icon_symbol(used), "", 340, 136, 1.4f), wake.last + 1, last));  // the horn in its socket
   in.add(on_frame(hint_line(b, "The gate. Its socket is shaped for a horn."), 1));
+  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 24, {marsh::stone, marsh::ink, 2})});
+  in.add(slide_away(bar, 180, 186, 1, last, lift, 0, -110));
   const std::string studs_plate = level_symbol("GateStuds");
-  Shapes plate = {round_rect(250, 210, 180, 150, 10, {marsh::stone_dark, marsh::reed, 2})};
-  for (int k = 0; k < 9; ++k) plate.push_back(ellipse(280 + 60 * fl(k % 3), 240 + 45 * fl(k / 3), 12, 12, {marsh::copper}));
+  Shapes plate = {round_rect(250, 222, 180, 140, 10, {marsh::stone_dark, marsh::reed, 2})};
+  for (int k = 0; k < 9; ++k) plate.push_back(ellipse(280 + 60 * fl(k % 3), 248 + 44 * fl(k / 3), 12, 12, {marsh::copper}));
   in.add(fade_in(shape_symbol(b, studs_plate, plate), 0, 0, wake.first, last, second_half(wake)));
-  in.add(on_frame(click_spot(b, 250, 210, 180, 150), rest));
+  in.add(on_frame(click_spot(b, 250, 222, 180, 140), rest));
   in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
-  // The bar across the gate, under the sub-zoom's inset while the studs are shown.
-  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
-  in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
   in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: press them in their order"));
   for (int k = 1; k <= lock.buttons; ++k)
-    in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), 260 + 80 * fl((k - 1) % 3),
-                           150 + 80 * fl((k - 1) / 3)),
-                     panel.first, panel.last));
+    in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
+                     panel.last));
+  in.add(on_frames(place(marsh_tally_symbol(), lock.tally, 340, 352), panel.first, panel.last));
   in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
@@ -335,7 +356,7 @@ void order_board_zone(Book& b) {
   std::map<int, int> order;  // button -> its press
   for (std::size_t i = 0; i < lock.order.size(); ++i) order[lock.order[i]] = static_cast<int>(i) + 1;
   for (int k = 1; k <= lock.buttons; ++k) {
-    const float x = 260 + 80 * fl((k - 1) % 3), y = 150 + 80 * fl((k - 1) / 3);
+    const float x = stud_x(k), y = stud_y(k);
     in.add(ellipse(x, y, 24, 24, {marsh::stone_dark, marsh::bone, 2}));
     if (order.count(k)) in.add(text(std::to_string(order[k]), x - 24, y - 20, 48, 40, {30, marsh::lantern, "center", true}));
   }
@@ -399,8 +420,14 @@ void cupboard_zone(Book& b) {
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
   door.add(rect(0, 0, 90, 90, {marsh::ink}));
-  door.add(on_frames(pickup(l3::puzzles().doors.back().pickup_item, 45, 50, 0.9f), door_plan["a3"].first,
-                     door_plan.frames()));
+  // What lies inside is taken here in the room: a ring and a word say so.
+  const int inside = l3::puzzles().doors.back().pickup_item;
+  Symbol take;
+  take.add_all({ellipse(0, 0, 30, 30, {"#f0a84833", marsh::lantern, 3}), place(pickup_symbol(inside), "", 0, 0, 0.8f),
+                round_rect(-26, 30, 52, 17, 6, {marsh::ink}), text("Take", -26, 30, 52, 17, {12, marsh::lantern, "center", true})});
+  b.add(level_symbol("CupboardTake"), take);
+  door.add(on_frames(place(level_symbol("CupboardTake"), "obj" + std::to_string(inside) + "_0", 45, 38),
+                     door_plan["a3"].first, door_plan.frames()));
   const std::string leaf = leaf_symbol(b, level_symbol("CupboardLeaf"), 90, 90, marsh::stone_dark, marsh::ink, true);
   door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan.through("a2", "a3")));
   b.add(level_symbol("CupboardDoor"), door);
