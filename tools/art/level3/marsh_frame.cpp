@@ -69,11 +69,11 @@ Symbol opened_by_press(Book& book, const std::string& title, const std::string& 
   Symbol s = plan.symbol();
   s.add(card(title));
   s.add(rect(210, 150, 260, 200, {marsh::ink, marsh::stone_dark, 3}));
-  s.add(std::move(inside));
+  s.add_on(anim.first, last, std::move(inside));  // under the lid, seen once it lifts
   const std::string lid = shape_symbol(book, level_symbol(lid_name),
                                        {rect(0, 0, 260, 200, {lid_fill, marsh::peat_dark, 3}),
                                         rect(110, 86, 40, 28, {marsh::reed, marsh::reed_dim, 2})});
-  s.add(animate(lid, "", 1, last, anim, {.x = 210, .y = 150, .alpha = 1}, {.y = 60, .sy = 0.2f, .alpha = 0}));
+  s.add(animate(lid, "", 1, last, anim, {.x = 210, .y = 150, .alpha = 1}, {.y = 72, .sy = 0.2f, .alpha = 0}));
   s.add(on_frame(click_spot(book, 316, 232, 48, 44), 1));
   s.add(on_frame(text("Press the clasp.", 160, 368, 360, 24, {15, pal::mist, "center"}), 1));
   return s;
@@ -149,7 +149,7 @@ void add_marsh_window(Book& book) {
   note.label("a1", 1).stop(1);
   note.add(card("Card"));
   note.add(polygon({{196, 120}, {486, 114}, {492, 372}, {190, 378}}, {marsh::bone, marsh::reed_dim, 2}));
-  note.add(text("For the Warden's box in the great hall:", 196, 136, 296, 26, {14, marsh::ink, "center", true}));
+  note.add(text("For the Warden's box (great hall):", 196, 136, 296, 26, {14, marsh::ink, "center", true}));
   note.add(code_plate(12, code_of(12), 340, 244, 40));
   note.add(text("— the warden", 300, 330, 180, 24, {15, marsh::ink, "right"}));
   book.add(level_symbol("WinCard"), note);

@@ -95,7 +95,7 @@ constexpr Place kPlaces[] = {
     {14, "Rope locker", Thing::Chest, 130, 135},    {15, "Flask rack", Thing::Crate, 300, 135},
     {16, "Reed chest", Thing::Chest, 480, 135},     {17, "Candle box", Thing::Jar, 200, 330},
     {18, "Grain bin", Thing::Strongbox, 430, 330},
-    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 560, 135},
+    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 458, 135},
     {24, "Bone casket", Thing::Barrel, 230, 330},
 };
 
@@ -169,7 +169,7 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
              round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
       for (int k = 0; k < 3; ++k) out.push_back(rect(cx - w * 0.24f + w * 0.18f * fl(k), cy - h * 0.1f, w * 0.12f, h * 0.2f, {marsh::bone}));
       if (lock)
-        for (auto& j : lock_emblem(lock, cx, y + h * 0.27f, 7 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
+        for (auto& j : lock_emblem(lock, cx, y + h * 0.2f, 6 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
       break;
   }
   if (open) {
@@ -387,16 +387,31 @@ void rope_hook(Book& b) {
   offer_zone(b, 23, "Hook by the stairs", closed, done);
 }
 
-// The cage hangs out of reach until the winch has a cog; then it is down and
-// the card shows in it.
+// The cage: it hangs high under its pulley, out of reach, until the winch
+// has a cog; then it is down on the floor with the card in it. The lowered
+// cage is the picture obj21_0 the winch shows: it covers the raised cage
+// with the bare wall behind it.
+constexpr float kCageX = 570, kPulleyY = 50, kCageUp = 62, kCageDown = 244;
+
+Shapes cage_at(float top) {
+  const float x = kCageX;
+  Shapes s = {line({{x, kPulleyY}, {x, top}}, marsh::reed_dim, 3), rect(x - 30, top, 60, 8, {marsh::peat_dark}),
+              round_rect(x - 40, top + 8, 80, 90, 10, {"#00000033", marsh::stone, 3})};
+  for (float bar : {x - 20, x, x + 20}) s.push_back(line({{bar, top + 8}, {bar, top + 98}}, marsh::stone, 2));
+  return s;
+}
+
 void cage_zone(Book& b) {
-  const Shapes cage = {line({{560, 226}, {560, 250}}, marsh::reed_dim, 3), rect(530, 220, 60, 8, {marsh::peat_dark}),
-                       round_rect(520, 250, 80, 90, 10, {"#00000033", marsh::stone, 3}),
-                       line({{540, 250}, {540, 340}}, marsh::stone, 2), line({{560, 250}, {560, 340}}, marsh::stone, 2),
-                       line({{580, 250}, {580, 340}}, marsh::stone, 2),
-                       caption("Cage", 560, 344)};
-  Shapes closed = cage, done = cage;
-  closed.push_back(room_item(21, 560, 300, 0.5f));
+  Shapes closed = cage_at(kCageUp), done = cage_at(kCageDown);
+  closed.push_back(caption("Out of reach", kCageX, kCageUp + 100));
+  done.push_back(caption("Cage", kCageX, kCageDown + 100));
+  Shapes down = {rect(kCageX - 52, kPulleyY + 8, 104, kCageUp + 126 - kPulleyY - 8, {marsh::sky})};
+  for (auto& j : done) down.push_back(j);
+  Symbol lowered;
+  lowered.add(std::move(down));
+  lowered.add(place(icon_symbol(21), "", kCageX, kCageDown + 56, 0.55f));
+  b.add(level_symbol("CageDown"), lowered);
+  closed.push_back(place(level_symbol("CageDown"), "obj21_0", 0, 0));
   offer_zone(b, l3::kLateZoom, "Cage", closed, done);
 }
 
@@ -432,10 +447,10 @@ void cupboard_zone(Book& b) {
   door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan.through("a2", "a3")));
   b.add(level_symbol("CupboardDoor"), door);
   Symbol pic = two_state_picture();
-  pic.add(rect(330, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
-  pic.add(on_frame(rect(335, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
-  pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 335, 115), 2));
-  pic.add(caption("Dark cupboard", 380, 212));
+  pic.add(rect(300, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
+  pic.add(on_frame(rect(305, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
+  pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 305, 115), 2));
+  pic.add(caption("Dark cupboard", 350, 212));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Dark cupboard");
 }
@@ -490,7 +505,10 @@ void add_marsh_room(Book& b, int room) {
   std::vector<Json> background = room_shell(look.wall, look.floor, look.name);
   for (int extra : range.extra_zones)
     if (extra == l3::kRoomTarget) {
-      background.push_back(line({{430, 310}, {530, 224}}, marsh::reed_dim, 2));  // the winch's rope to the cage
+      // The winch's rope, up the wall and over the pulley to the cage.
+      background.push_back(line({{430, 312}, {510, 312}, {510, kPulleyY}, {kCageX, kPulleyY}}, marsh::reed_dim, 2));
+      background.push_back(rect(496, kPulleyY - 12, 130, 6, {marsh::peat_dark}));
+      background.push_back(ellipse(kCageX, kPulleyY, 8, 8, {marsh::stone, marsh::ink, 2}));
       background.push_back(winch(b));
     }
   add_room_clip(b, room, std::move(background), range.first, range.last);
