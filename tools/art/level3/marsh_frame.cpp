@@ -85,7 +85,7 @@ const LockLook& lock_look(int zoom) {
   // One colour and one emblem per dial lock, drawn on the lock in the room,
   // in its close-up and sub-zoom, on its dials and on the clue to its code.
   static const LockLook kLooks[] = {{4, marsh::berry, Emblem::Triangle},   {12, marsh::sky_blue, Emblem::Circle},
-                                    {13, marsh::moss, Emblem::Square},      {18, marsh::lantern, Emblem::Diamond},
+                                    {13, marsh::moss, Emblem::Square},      {18, marsh::verdigris, Emblem::Diamond},
                                     {22, marsh::violet, Emblem::Star}};
   for (const LockLook& l : kLooks)
     if (l.zoom == zoom) return l;

@@ -249,6 +249,7 @@ void hatch_zone(Book& b, const Place& p) {
   in.add(on_frames(drop_area(b, 250, 130, 180, 200), sub, last));
   in.add(item_slot(used, 340, 230, sub));
   in.add(item_moves_in(used, 340, 230, first_half(anim)));
+  in.add(on_frames(round_rect(296, 176, 88, 108, 10, {marsh::ink, marsh::reed_dim, 2}), first_half(anim).last + 1, last));
   in.add(on_frames(place(icon_symbol(used), "", 340, 230, 1.4f), first_half(anim).last + 1, last));
   if (given) {
     in.add(item_appears(given, 340, 330, anim));
