@@ -1,8 +1,8 @@
 // What Marsh Keep's art has of its own, beyond what every drawn level's art
 // is checked for: the contract covers the winch and reports its broken pieces
 // by path, no zoom shot of a room covers another (the winch among them), every
-// dial face shows its number, and every clue shows what its lock wants, as the
-// lock's table holds it.
+// dial face shows its number, every clue shows what its lock wants, as the
+// lock's table holds it, in the lock's own colour.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +146,44 @@ TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
     ASSERT_TRUE(clue_of.count(lock.zoom)) << lock.zoom;
     const art::Symbol& s = at(clue_of.at(lock.zoom));
     EXPECT_TRUE(shows_code(texts_on(s, s.frames), lock.solution)) << "zoom shot " << lock.zoom << "'s code";
+  }
+}
+
+// The colours of a symbol's outlined rounded panels on `frame`, its own and
+// its children's, one level down.
+std::vector<art::Color> panel_edges(const art::Symbol& s, int frame) {
+  std::vector<art::Color> out;
+  const auto add = [&](const art::Symbol& from, int f) {
+    for (const art::Shape& sh : from.shapes)
+      if (sh.kind == art::ShapeKind::RoundRect && sh.stroke && f >= sh.first_frame && f <= sh.last_frame)
+        out.push_back(*sh.stroke);
+  };
+  add(s, frame);
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol)) add(*child, 1);
+  return out;
+}
+
+// Each dial lock looks its own: its dials are edged in a colour no other
+// lock's dials have, and the clue to its code shows its tiles in that colour.
+TEST(Level3Pictures, EachDialLockHasItsOwnColourAndItsClueShowsIt) {
+  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
+                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
+                                              {13, inner_path(6)},
+                                              {18, inner_path(9)},
+                                              {22, inner_path(16)}};
+  std::map<int, art::Color> colour_of;
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    const std::vector<art::Color> dial = panel_edges(at(inner_path(lock.zoom) + "/c1"), 1);
+    ASSERT_FALSE(dial.empty()) << "zoom shot " << lock.zoom;
+    const art::Color mine = dial.back();
+    for (const auto& [other, c] : colour_of) EXPECT_FALSE(c == mine) << "zoom shots " << other << " and " << lock.zoom;
+    colour_of[lock.zoom] = mine;
+    const art::Symbol& clue = at(clue_of.at(lock.zoom));
+    const std::vector<art::Color> tiles = panel_edges(clue, clue.frames);
+    EXPECT_GE(std::count(tiles.begin(), tiles.end(), mine), static_cast<long>(lock.dials))
+        << "zoom shot " << lock.zoom << "'s clue shows a tile of its colour per dial";
   }
 }
 
