@@ -12,6 +12,7 @@
 
 #include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_tables.hpp"
 #include "platform/art_loader.hpp"
 #include "platform/stage.hpp"
 #include "level1_art_support.hpp"
@@ -119,6 +120,24 @@ TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
       shown.emplace_back(n, zoom->bounds());
     }
   }
+}
+
+// Before the winch turns, the cage hangs out of reach; the picture the winch
+// shows when it has lowered it (obj21_0) hides the raised cage wholly, so
+// the cage is seen in one place at a time.
+TEST_F(Level3Layout, TheLoweredCageHidesTheRaisedOne) {
+  level_->goto_and_stop(5);
+  ClipPtr cage = level_->child("Clip4")->child("m" + std::to_string(levels::level3::kLateZoom));
+  ASSERT_TRUE(cage);
+  cage->goto_and_stop("a1");
+  ClipPtr lowered = cage->child("obj21_0");
+  ASSERT_TRUE(lowered);
+  const Rect down = lowered->bounds();
+  lowered->set_visible(false);
+  const Rect up = cage->bounds();
+  EXPECT_LT(up.bottom(), down.bottom() - 100) << "the cage hangs well above where it comes down";
+  EXPECT_TRUE(up.x >= down.x && up.y >= down.y && up.right() <= down.right() && up.bottom() <= down.bottom())
+      << "the raised cage shows beside the lowered one";
 }
 
 // ---------------------------------------------------------------- pictures and clues
