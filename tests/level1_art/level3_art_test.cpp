@@ -155,12 +155,13 @@ TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
 
 // Where each lock's code is found: the close-up that shows it once its clue
 // has been found, or the window content.
+const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
+                                            {12, "Level3Clip/IN_WIN_PAN/in_3"},
+                                            {13, inner_path(6)},
+                                            {18, inner_path(9)},
+                                            {22, inner_path(16)}};
+
 TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
-  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
-                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
-                                              {13, inner_path(6)},
-                                              {18, inner_path(9)},
-                                              {22, inner_path(16)}};
   for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
     ASSERT_TRUE(clue_of.count(lock.zoom)) << lock.zoom;
     const art::Symbol& s = at(clue_of.at(lock.zoom));
@@ -187,11 +188,6 @@ std::vector<art::Color> panel_edges(const art::Symbol& s, int frame) {
 // Each dial lock looks its own: its dials are edged in a colour no other
 // lock's dials have, and the clue to its code shows its tiles in that colour.
 TEST(Level3Pictures, EachDialLockHasItsOwnColourAndItsClueShowsIt) {
-  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
-                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
-                                              {13, inner_path(6)},
-                                              {18, inner_path(9)},
-                                              {22, inner_path(16)}};
   std::map<int, art::Color> colour_of;
   for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
     const std::vector<art::Color> dial = panel_edges(at(inner_path(lock.zoom) + "/c1"), 1);
