@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "level1_art_support.hpp"
-#include "levels/level1/level1_content.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/headless.hpp"
 #include "platform/stage.hpp"
@@ -146,17 +145,24 @@ Rect card_of(const Clip& content) {
   return card;
 }
 
-class Level1Framing : public ::testing::Test {
+// The levels whose close-ups draw on the close-up frame above: Harrow Hall
+// and Fenwick Mill.
+std::vector<LevelArt> framed_levels() { return {drawn_levels()[0], drawn_levels()[1]}; }
+
+class LevelFraming : public ::testing::TestWithParam<LevelArt> {
  protected:
-  Level1Framing() : stage_(game_pack(), "Level1Clip"), level_(stage_.root()) {}
+  LevelFraming() : stage_(game_pack(), GetParam().clip), level_(stage_.root()) {}
+
+  const engine::LevelContent& content() const { return *GetParam().content; }
 
   // Zoom shot n open on its close-up, every frame of its inner clip in turn.
   template <typename Fn>
   void each_close_up_frame(Fn fn) {
-    for (int n = 1; n <= 25; ++n) {
-      level_->goto_and_stop(room_of(n) + 1);
+    for (int n = 1; n <= content().zoom_count; ++n) {
+      const int room = engine::room_of(content(), n);
+      level_->goto_and_stop(room + 1);
       const std::string m = "m" + std::to_string(n);
-      ClipPtr zoom = level_->child("Clip" + std::to_string(room_of(n)))->child(m);
+      ClipPtr zoom = level_->child("Clip" + std::to_string(room))->child(m);
       ASSERT_TRUE(zoom) << m;
       zoom->goto_and_stop("a2");
       ClipPtr inner = zoom->child(m + "_1");
@@ -173,7 +179,7 @@ class Level1Framing : public ::testing::Test {
   template <typename Fn>
   void each_window_frame(Fn fn) {
     level_->goto_and_stop("a1");
-    const int windows = static_cast<int>(levels::level1_content().GME_IN_WIN_ARR.size()) - 1;
+    const int windows = static_cast<int>(content().GME_IN_WIN_ARR.size()) - 1;
     each_window_content_frame(*level_, windows,
                               [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
   }
@@ -181,6 +187,9 @@ class Level1Framing : public ::testing::Test {
   Stage stage_;
   ClipPtr level_;
 };
+
+INSTANTIATE_TEST_SUITE_P(FramedLevels, LevelFraming, ::testing::ValuesIn(framed_levels()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 void check_inside(const std::string& where, const Clip& clip, const Rect& frame) {
   for (const ClipPtr& k : clip.children()) {
@@ -194,9 +203,9 @@ void check_inside(const std::string& where, const Clip& clip, const Rect& frame)
                                                     << " leaves the frame " << describe(frame);
 }
 
-TEST_F(Level1Framing, NothingOfACloseUpLeavesItsFrame) { each_close_up_frame(check_inside); }
+TEST_P(LevelFraming, NothingOfACloseUpLeavesItsFrame) { each_close_up_frame(check_inside); }
 
-TEST_F(Level1Framing, NothingOfTheExamineWindowLeavesItsCard) { each_window_frame(check_inside); }
+TEST_P(LevelFraming, NothingOfTheExamineWindowLeavesItsCard) { each_window_frame(check_inside); }
 
 void check_captions(const std::string& where, const Clip& clip, const Rect&) {
   std::vector<Rect> captions;
@@ -218,10 +227,39 @@ void check_captions(const std::string& where, const Clip& clip, const Rect&) {
   }
 }
 
-TEST_F(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
+TEST_P(LevelFraming, NoCaptionLiesOnAControlOrABorder) {
   each_close_up_frame(check_captions);
   each_window_frame(check_captions);
 }
+
+// A found item, a dial, a bell or a tally lies wholly inside a box the
+// close-up draws round things (the thing itself, its open inside, a clue
+// card, a sub-zoom's inset) or wholly outside it, never across its outline.
+void check_on_borders(const std::string& where, const Clip& clip, const Rect&) {
+  std::vector<Border> boxes;
+  for (const art::Shape* s : shapes_on_frame(clip))
+    if ((s->kind == art::ShapeKind::RoundRect || s->kind == art::ShapeKind::Rect) && s->stroke && s->stroke->a > 0)
+      boxes.push_back({stage_box(clip, *s), s->stroke_width});
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible() || k->name().empty() || k->name() == "hitMc" || k->name() == "clickmc") continue;
+    for (const Border& b : boxes)
+      EXPECT_FALSE(crosses(k->bounds(), b)) << where << ": " << k->name() << " " << describe(k->bounds())
+                                            << " lies on the border of " << describe(b.box);
+  }
+}
+
+// Fenwick Mill's close-ups box everything they show; Harrow Hall's boards
+// set their arrows and spots on their rims on purpose, so this check is the
+// mill's.
+class BoxedLevelFraming : public LevelFraming {};
+
+TEST_P(BoxedLevelFraming, NoControlOrFoundItemLiesOnABorder) {
+  each_close_up_frame(check_on_borders);
+  each_window_frame(check_on_borders);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxedLevels, BoxedLevelFraming, ::testing::Values(drawn_levels()[1]),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 // ---------------------------------------------------------------- contrast
 
@@ -282,7 +320,7 @@ Standing standing_out(SDL_Surface* shot, SDL_Surface* ground, const Rect& box) {
   return r;
 }
 
-class Level1Contrast : public Level1Framing {
+class LevelContrast : public LevelFraming {
  protected:
   void SetUp() override {
     std::string error;
@@ -313,17 +351,18 @@ class Level1Contrast : public Level1Framing {
   std::string regular_, bold_;
 };
 
-TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
+TEST_P(LevelContrast, EveryItemReadsOnItsPanelSlot) {
+  const int items = content().GME_TOTAL;
   level_->goto_and_stop("a1");
   ClipPtr content = level_->child("PAN_MC")->child("CONT_MC");
   ClipPtr slot = content->child("nn0");
   ASSERT_TRUE(slot);
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= items; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     ASSERT_TRUE(md);
     md->set_visible(false);
   }
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= items; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     const Point home{md->x(), md->y()};
     md->set_position(slot->x(), slot->y());
@@ -332,6 +371,9 @@ TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
     md->set_position(home.x, home.y);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FramedLevels, LevelContrast, ::testing::ValuesIn(framed_levels()),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 }  // namespace
 }  // namespace vm::level1_art_test

@@ -51,8 +51,9 @@ std::vector<Json> item_drawing(int item) {
   const char* c = item_colour(item);
   switch ((item - 1) % 7) {
     case 0:  // key
-      return {ellipse(-10, 0, 10, 10, {c, ink, 2}), ellipse(-10, 0, 4, 4, {pal::dark_hole}),
-              rect(0, -3, 24, 6, {c, ink, 2}), rect(16, 3, 4, 8, {c, ink, 1.5f}), rect(8, 3, 4, 6, {c, ink, 1.5f})};
+      // A stout key: a wide bow and a thick shaft, so it shows on a slot.
+      return {ellipse(-10, 0, 13, 13, {c, ink, 1}), ellipse(-10, 0, 4, 4, {pal::dark_hole}),
+              rect(0, -5, 26, 10, {c, ink, 1}), rect(16, 5, 6, 10, {c, ink, 1}), rect(6, 5, 6, 8, {c, ink, 1})};
     case 1:  // coin
       return {ellipse(0, 0, 18, 18, {c, ink, 2}), ellipse(0, 0, 12, 12, {"", ink, 1.5f}),
               text(std::to_string(item), -12, -9, 24, 18, {13, ink, "center", true})};
@@ -113,6 +114,10 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
   }
   if (w.kind == K::ItemDropped) {
     s.add(on_frame(drop_area(book, 250, 110, 180, 150), 1));
+    // The socket of what it takes, on its corner.
+    for (const l2::ItemUse& u : l2::item_uses())
+      if (u.form == engine::UseForm::Window && u.place == w.frame)
+        s.add(on_frame(place(socket_symbol(book, u.item, false), "", 412, 232, 0.8f), 1));
     s.add(on_frame(text("Drag an item from your panel onto it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind != K::Seen) {

@@ -20,7 +20,7 @@ Shapes plate(float size) {
 
 Shapes digit(int d, float cx, float cy, float size) {
   return {round_rect(cx - size / 2, cy - size / 2, size, size, size / 6, {flour, ink, 2}),
-          text(std::to_string(d), cx - size / 2, cy - size / 2, size, size, {size * 0.72f, ink, "center", true})};
+          text(std::to_string(d), cx - size / 2, cy - size / 2, size, size, {size * 0.6f, ink, "center", true})};
 }
 
 Shapes bell(bool pressed, int number, float size) {
@@ -164,7 +164,7 @@ namespace {
 Shapes lock_card(int zoom, float cx, float top, float w, float h, const std::string& how, Shapes marks) {
   const std::string name = caption_of(zoom);
   const float name_w = 8.2f * fl(static_cast<int>(name.size()));
-  w = std::max(w, name_w + 64);
+  w = std::max({w, name_w + 64, 7.0f * fl(static_cast<int>(how.size())) + 24});
   Shapes s = {round_rect(cx - w / 2 + 3, top + 5, w, h, 10, {pal::shadow}),
               round_rect(cx - w / 2, top, w, h, 10, {flour, ink, 2})};
   for (auto& j : lock_emblem(zoom, cx - name_w / 2 - 14, top + 15, 22)) s.push_back(std::move(j));

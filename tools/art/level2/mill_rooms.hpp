@@ -15,6 +15,9 @@ namespace vm::artgen::mill {
 // Item i's colour and picture around its centre.
 const char* item_colour(int item);
 std::vector<Json> item_drawing(int item);
+// The socket where item i fits (L2Socket<i>), or the item fitted home in
+// it (L2Fitted<i>), made in `b` on first use.
+std::string socket_symbol(Book& b, int item, bool fitted);
 // The name zoom shot n goes by, as its close-up's caption says it.
 const char* caption_of(int zoom);
 

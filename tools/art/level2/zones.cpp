@@ -151,18 +151,6 @@ Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
   return out;
 }
 
-// Where an item fits: a dark socket holding the item's shape, dimmed, in a
-// ring of its colour, so the eye matches it with the item on the panel.
-// `fitted` draws it home instead: bright, sunk in its socket.
-std::string socket_symbol(Book& b, int item, bool fitted) {
-  const std::string name = level_symbol((fitted ? "Fitted" : "Socket") + std::to_string(item));
-  if (b.has(name)) return name;
-  Shapes s = {ellipse(0, 2, 34, 34, {pal::dark_hole, item_colour(item), 3})};
-  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
-  if (!fitted) s.push_back(ellipse(0, 2, 31, 31, {"#0a0f14a6"}));
-  else s.push_back(ellipse(0, 2, 34, 34, {"", ink, 4}));
-  return shape_symbol(b, name, s);
-}
 
 // The cover that goes when the thing opens: a leaf over the box r.
 std::string cover_symbol(Book& b, int n, const Rect& r) {
@@ -238,19 +226,20 @@ void add_tiles(Symbol& in, const puzzles::SwapTilesTable& t, Span2 on) {
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     for (auto& j : tile_picture(t.targets[static_cast<std::size_t>(k)], 340 - 15 * fl(per_row) + 15 + 30 * fl(col),
-                                134 + 28 * fl(row), 26))
+                                146 + 28 * fl(row), 26))
       ref.push_back(std::move(j));
   }
   const float ref_h = 28 * fl((n + per_row - 1) / per_row) + 34;
-  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 92, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 104, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  const float step = per_row > 5 ? 48 : 58;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
-    const float x = 340 - 29 * fl(per_row) + 29 + 58 * fl(col);
+    const float x = 340 - step * fl(per_row) / 2 + step / 2 + step * fl(col);
     in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, 240 + 58 * fl(row)), on.first, on.last));
   }
 }
 
-void add_puzzle(Symbol& in, int n, const Timeline& t) {
+void add_puzzle(Book& b, Symbol& in, int n, const Timeline& t) {
   const auto& p = l2::puzzles();
   // The lock's sign over its dials or bells, as its clue card shows it.
   std::string panel_label;
@@ -265,7 +254,11 @@ void add_puzzle(Symbol& in, int n, const Timeline& t) {
   if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
     const Span2 on = t[s->panel_label];
     // Under the first dial, what stays once it is fixed: its number, set.
-    in.add_on(on.first, on.last, dial_face({9}, s->first_target, 270, 250, 44));
+    // Once set the first dial is fixed: its number stays, ringed in green
+    // under the lit lamp.
+    Shapes fixed = dial_face({9}, s->first_target, 0, 0, 44);
+    fixed.push_back(round_rect(-22, -22, 44, 44, 8, {"", "#8fd694", 3}));
+    in.add(on_frames(place(shape_symbol(b, level_symbol("DialFixed"), fixed), "", 270, 250), on.first, on.last));
     in.add_on(on.first, on.last, {text("1st dial", 220, 276, 100, 18, {13, amber, "center", true}),
                                   text("2nd dial", 360, 276, 100, 18, {13, amber, "center", true})});
     in.add(on_frames(place(level_symbol("DialDigit"), "c1", 270, 250), on.first, on.last));
@@ -361,7 +354,7 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   if (opening.last >= opening.first) {
     const std::string cover = cover_symbol(b, n, kBig);
     in.add(animate(cover, "", 1, opening.last, {opening.first, opening.last}, {.x = kBig.x, .y = kBig.y, .alpha = 1},
-                   {.x = kBig.x, .y = kBig.y - 150, .alpha = 0}));
+                   {.x = kBig.x, .y = kBig.y - 40, .alpha = 0}));
   } else if (l.kind == Kind::Ledge) {
     in.add(rect(kBig.x - 20, kBig.y + kBig.h - 30, kBig.w + 40, 30, {timber_light, ink, 2}));
   }
@@ -385,13 +378,27 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     if (use && h.label == use->label) {
       const Rect area = in_sub ? Rect{200, 120, 280, 200} : kBig;
       in.add(on_frames(drop_area(b, area.x, area.y, area.w, area.h), on.first, on.last));
+      // Seen closer, the socket is set in a plate of the thing's own
+      // wood or iron, bolted at its corners.
+      if (in_sub) {
+        Shapes plate = {round_rect(232, 150, 216, 172, 14, {l.colour, ink, 3})};
+        for (float x : {250.0f, 430.0f})
+          for (float y : {168.0f, 304.0f}) plate.push_back(ellipse(x, y, 6, 6, {brass, pal::brass_dark, 1.5f}));
+        in.add_on(on.first, on.last, plate);
+      }
       in.add(on_frames(place(socket_symbol(b, use->item, false), "", kSocket.x, kSocket.y), on.first, on.last));
       // Once used the item sits home in its socket, spent, while the thing
-      // opens, and stays there unless what it frees needs the room.
-      const engine::InnerHook& final_hook = z.inner.back();
-      const bool final_clear = final_hook.pickups.empty() && !has_clue(z);
-      const int until = in_sub ? sub.last : final_clear ? last : t[final_label].first - 1;
-      if (on.last < until) in.add(on_frames(place(socket_symbol(b, use->item, true), "", kSocket.x, kSocket.y), on.last + 1, until));
+      // opens, and stays there when nothing else needs the room after.
+      const auto at = std::find_if(t.spans.begin(), t.spans.end(), [&](const auto& sp) { return sp.first == h.label; });
+      const auto next = at + 1;
+      if (next != t.spans.end() && t.anim.at(next->first)) {
+        int until = next->second.last;
+        const bool then_final = next + 2 == t.spans.end();
+        if (then_final && z.inner.back().pickups.empty() && !has_clue(z)) until = last;
+        if (in_sub) until = std::min(until, sub.last);
+        if (until > on.last)
+          in.add(on_frames(place(socket_symbol(b, use->item, true), "", kSocket.x, kSocket.y), on.last + 1, until));
+      }
     }
     // Under it, a spot that opens a sub-zoom where an item goes shows the item's
     // socket through it, small, so the player knows what to bring.
@@ -402,13 +409,13 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     // In a sub-zoom the line stands inside its inset.
     if (!hint.empty()) in.add(on_frames(hint_line(b, hint, in_sub ? 380 : 392), on.first, on.last));
   }
-  add_puzzle(in, n, t);
+  add_puzzle(b, in, n, t);
   for (const engine::InnerHook& h : z.inner) {
     if (h.pickups.empty()) continue;
     const Span2 on = t[h.label];
     float x = 340 - 45 * fl(static_cast<int>(h.pickups.size())) + 45;
     for (int item : h.pickups) {
-      in.add(on_frames(pickup(item, x, 272), on.first, on.last));
+      in.add(on_frames(pickup(item, x, 246), on.first, on.last));
       x += 90;
     }
   }
@@ -421,6 +428,10 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     m.add(on_frame(place(picture_symbol(n), picture_name(n), 0, 0), 1));
   } else {
     m.add_on(1, 1, closed_thing(n, r));
+    // A thing that takes an item shows a small ring of the item's colour,
+    // the socket seen from across the room.
+    if (use && l.kind != Kind::Ledge)
+      m.add_on(1, 1, {ellipse(r.x + r.w / 2, r.y + r.h - 14, 8, 8, {pal::dark_hole, item_colour(use->item), 3})});
     if (l.kind == Kind::Ledge)
       for (int item : l2::pickups_of(n)) m.add(on_frame(room_item(item, r.x + r.w / 2, r.y + r.h * 0.68f, 0.45f), 1));
   }
@@ -473,6 +484,20 @@ void add_door(Book& b) {
 }  // namespace
 
 const char* caption_of(int zoom) { return look(zoom).caption; }
+
+// Where an item fits: a dark socket holding the item's shape, dimmed, in a
+// ring of its colour, so the eye matches it with the item on the panel.
+// `fitted` draws it home instead: bright, sunk in its socket.
+std::string socket_symbol(Book& b, int item, bool fitted) {
+  const std::string name = level_symbol((fitted ? "Fitted" : "Socket") + std::to_string(item));
+  if (b.has(name)) return name;
+  Shapes s = {ellipse(0, 2, 34, 34, {pal::dark_hole, item_colour(item), 3})};
+  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
+  if (!fitted) s.push_back(ellipse(0, 2, 31, 31, {"#0a0f14a6"}));
+  else s.push_back(ellipse(0, 2, 34, 34, {"", ink, 4}));
+  return shape_symbol(b, name, s);
+}
+
 
 void add_rooms(Book (&rooms)[4]) {
   levels::kit::NullKit kit;
