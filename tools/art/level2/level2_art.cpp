@@ -3,6 +3,9 @@
 
 #include "level2_art.hpp"
 
+#include <cmath>
+#include <utility>
+
 #include "glyphs.hpp"
 #include "item_kit.hpp"
 #include "level_art.hpp"
@@ -175,7 +178,11 @@ std::vector<Json> room_background(int room) {
   // beam between the rows of things: the mill's frame.
   s.push_back(rect(0, 50, 680, 16, {timber_dark}));
   s.push_back(line({{0, 52}, {680, 52}}, timber, 2));
-  s.push_back(rect(0, 214, 680, 8, {"#00000033"}));
+  // The walls are clad in upright boards.
+  for (int k = 1; k < 20; ++k) s.push_back(line({{34 * fl(k), 66}, {34 * fl(k), 300}}, "#00000022", 2));
+  s.push_back(rect(0, 204, 680, 16, {timber_dark}));
+  s.push_back(line({{0, 205}, {680, 205}}, timber, 2));
+  s.push_back(rect(0, 220, 680, 6, {"#00000033"}));
   for (float x : {52.0f, 612.0f}) {
     s.push_back(rect(x, 66, 8, 296, {timber_dark}));
     const float d = x < 300 ? -1.0f : 1.0f;
@@ -188,8 +195,8 @@ std::vector<Json> room_background(int room) {
     s.push_back(ellipse(x + 26, y + 34, 30, 6, {"#00000040"}));
     s.push_back(polygon({{x + 4, y + 36}, {x, y + 18}, {x + 8, y + 4}, {x + 20, y}, {x + 32, y}, {x + 44, y + 4},
                          {x + 52, y + 18}, {x + 48, y + 36}},
-                        {"#6f614a"}));
-    s.push_back(line({{x + 18, y + 4}, {x + 34, y + 4}}, "#4e4332", 3));
+                        {"#5a4d3a"}));
+    s.push_back(line({{x + 18, y + 4}, {x + 34, y + 4}}, "#3e3426", 3));
   }
   if (room == 1) {
     // A spare millstone leaning by the wall: furrowed, with its eye.
@@ -202,8 +209,28 @@ std::vector<Json> room_background(int room) {
     }
     s.push_back(ellipse(560, 420, 10, 7, {"#2e2f2b"}));
   }
-  if (room == 3) s.push_back(polygon(gear_points(590, 424, 44, 32, 12), {"#00000044"}));
+  if (room == 2) {
+    // A heap of grain run out of the chute above it, where the row ends.
+    s.push_back(rect(548, 236, 20, 40, {timber_dark}));
+    s.push_back(polygon({{512, 344}, {536, 300}, {558, 282}, {580, 300}, {604, 344}}, {"#a88a4e"}));
+    for (int k = 0; k < 5; ++k) s.push_back(ellipse(530 + 14 * fl(k), 330 - 6 * fl(k % 2), 2, 2, {"#7d6535"}));
+  }
+  if (room == 3) {
+    s.push_back(polygon(gear_points(590, 424, 44, 32, 12), {"#00000044"}));
+    // The great spur wheel the water drives, turning behind the things.
+    s.push_back(polygon(gear_points(510, 288, 62, 52, 16), {timber_dark}));
+    s.push_back(ellipse(510, 288, 44, 44, {"", "#00000055", 4}));
+    for (int k = 0; k < 4; ++k) {
+      const float a = 3.14159f * fl(k) / 4;
+      s.push_back(line({{510 - 44 * std::cos(a), 288 - 44 * std::sin(a)}, {510 + 44 * std::cos(a), 288 + 44 * std::sin(a)}},
+                       "#00000055", 6));
+    }
+    s.push_back(ellipse(510, 288, 10, 10, {iron}));
+  }
   if (room == 4) {
+    // Sacks stacked by the wall, dark and soft-edged like those on the floor.
+    for (const auto& [x, y] : {std::pair{518.0f, 306.0f}, {562.0f, 306.0f}, {540.0f, 270.0f}})
+      s.push_back(round_rect(x, y, 46, 38, 16, {"#54483a"}));
     // The loft's rafters, coming down under the roof.
     s.push_back(polygon({{0, 66}, {90, 66}, {0, 150}}, {"#00000026"}));
     s.push_back(polygon({{680, 66}, {590, 66}, {680, 150}}, {"#00000026"}));
