@@ -77,8 +77,8 @@ std::vector<Json> item_drawing(int item) {
     case 5:  // gem
       return {polygon({{0, -20}, {18, -6}, {10, 18}, {-10, 18}, {-18, -6}}, {c, ink, 2}),
               line({{-18, -6}, {18, -6}}, ink, 1.5f)};
-    default:  // candle
-      return {rect(-7, -8, 14, 28, {flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
+    default:  // candle, of its own wax
+      return {rect(-7, -8, 14, 28, {item == 14 ? "#cdeffd" : item == 21 ? "#eddcff" : flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
   }
 }
 
@@ -102,7 +102,7 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
   const bool has_clue = !clue_for_gate(w.flag, 0, 0).empty();
   s.add(card());
   if (w.kind == K::Seen) {
-    s.add(card_title(has_clue ? "A note: the code of a lock" : "Look closely"));
+    s.add(card_title(has_clue ? "On it: the code of a lock" : "Look closely"));
   } else {
     // What to do until it is done; then what it did.
     s.add(on_frames(card_title(w.kind == K::Pressed ? "Press the marked spot on it" : "Something of yours fits on it"), 1,

@@ -51,7 +51,10 @@ const char* const kEmblemColours[] = {"#ff5a5f", "#5aa9ff", "#3ddc84", "#ffc233"
 
 }  // namespace
 
-int dials_per_row(int dials) { return dials <= 5 ? dials : dials <= 10 ? (dials + 1) / 2 : 6; }
+int dials_per_row(int zoom, int dials) {
+  if (lock_in_sub_zoom(zoom)) return dials <= 9 ? dials : 6;
+  return dials <= 5 ? dials : dials <= 10 ? (dials + 1) / 2 : 6;
+}
 
 Shapes lock_emblem(int zoom, float cx, float cy, float size) {
   static const std::vector<int> zooms = lock_zooms();
@@ -182,7 +185,7 @@ Shapes clue_for_gate(int flag, float cx, float cy) {
   for (const auto& d : p.dial_locks) {
     if (d.gate_flag != flag) continue;
     // The marks stand in the rows the dials stand in.
-    const int n = d.dials, per_row = dials_per_row(n), rows = (n + per_row - 1) / per_row;
+    const int n = d.dials, per_row = dials_per_row(d.zoom, n), rows = (n + per_row - 1) / per_row;
     const float step = 34, size = 30;
     Shapes marks;
     for (int k = 0; k < n; ++k) {

@@ -18,6 +18,8 @@ std::vector<Json> item_drawing(int item);
 // The socket where item i fits (L2Socket<i>), or the item fitted home in
 // it (L2Fitted<i>), made in `b` on first use.
 std::string socket_symbol(Book& b, int item, bool fitted);
+// Whether zoom shot n shows its lock in a sub-zoom.
+bool lock_in_sub_zoom(int zoom);
 // The name zoom shot n goes by, as its close-up's caption says it.
 const char* caption_of(int zoom);
 

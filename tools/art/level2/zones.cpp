@@ -153,13 +153,21 @@ Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
 
 
 // The cover that goes when the thing opens: a leaf over the box r.
-std::string cover_symbol(Book& b, int n, const Rect& r) {
+std::string cover_symbol(Book& b, int n, const Rect& r, bool lock_in_sub_zoom) {
   const Look& l = look(n);
   Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
-  // A lock's own dials or bells stand on its cover: the cover stays plain
-  // under them. Other things show the keyhole they open by.
-  if (l.kind != Kind::LockBox && l.kind != Kind::BellBox && l.kind != Kind::TileFrame)
+  const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame;
+  if (lock && lock_in_sub_zoom && l.kind != Kind::TileFrame) {
+    // The lock's face, to be looked at closer: a brass plate with its studs.
+    s.push_back(round_rect(r.w * 0.25f, r.h * 0.35f, r.w * 0.5f, r.h * 0.3f, 8, {brass, pal::brass_dark, 2}));
+    for (int k = 0; k < 3; ++k) s.push_back(ellipse(r.w * (0.36f + 0.14f * fl(k)), r.h * 0.5f, 9, 9, {ink}));
+  }
+  // A lock whose dials or bells stand on the cover keeps it plain under
+  // them. Other things show the keyhole they open by.
+  if (!lock)
     for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
+  // A lock's sign in its corner, as on its clue card.
+  for (auto& j : lock_emblem(n, r.w - 28, 28, 30)) s.push_back(std::move(j));
   return shape_symbol(b, level_symbol("Cover" + std::to_string(n)), s);
 }
 
@@ -204,9 +212,9 @@ struct Timeline {
 
 // ---------------------------------------------------------------- puzzle parts
 
-void add_dials(Symbol& in, const std::string& symbol, int n, Span2 on) {
-  const int per_row = dials_per_row(n), rows = (n + per_row - 1) / per_row;
-  const float step = per_row > 5 ? 48 : 56;
+void add_dials(Symbol& in, const std::string& symbol, int zoom, int n, Span2 on) {
+  const int per_row = dials_per_row(zoom, n), rows = (n + per_row - 1) / per_row;
+  const float step = per_row > 5 && !lock_in_sub_zoom(zoom) ? 48 : 56;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     const int in_row = std::min(per_row, n - row * per_row);
@@ -250,7 +258,7 @@ void add_puzzle(Book& b, Symbol& in, int n, const Timeline& t) {
     const Span2 on = t[panel_label];
     in.add_on(on.first, on.last, lock_emblem(n, 340, 152, 34));
   }
-  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), d->dials, t[d->panel_label]);
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), n, d->dials, t[d->panel_label]);
   if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
     const Span2 on = t[s->panel_label];
     // Under the first dial, what stays once it is fixed: its number, set.
@@ -352,7 +360,7 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
 
   if (l.kind != Kind::Ledge) in.add_on(open_from, last, open_thing(l, kBig));
   if (opening.last >= opening.first) {
-    const std::string cover = cover_symbol(b, n, kBig);
+    const std::string cover = cover_symbol(b, n, kBig, sub.last >= sub.first);
     in.add(animate(cover, "", 1, opening.last, {opening.first, opening.last}, {.x = kBig.x, .y = kBig.y, .alpha = 1},
                    {.x = kBig.x, .y = kBig.y - 40, .alpha = 0}));
   } else if (l.kind == Kind::Ledge) {
@@ -413,10 +421,12 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   for (const engine::InnerHook& h : z.inner) {
     if (h.pickups.empty()) continue;
     const Span2 on = t[h.label];
-    float x = 340 - 45 * fl(static_cast<int>(h.pickups.size())) + 45;
+    // Right to left: the first item, taken first, stands nearest the panel,
+    // so its flight there passes over no other item still to be taken.
+    float x = 340 + 45 * fl(static_cast<int>(h.pickups.size())) - 45;
     for (int item : h.pickups) {
       in.add(on_frames(pickup(item, x, 246), on.first, on.last));
-      x += 90;
+      x -= 90;
     }
   }
   b.add(inner_symbol(n), in);
@@ -484,6 +494,14 @@ void add_door(Book& b) {
 }  // namespace
 
 const char* caption_of(int zoom) { return look(zoom).caption; }
+
+bool lock_in_sub_zoom(int zoom) {
+  static levels::kit::NullKit kit;
+  static const auto zones = levels::level2_content().zones(kit);
+  for (const engine::InnerHook& h : zones[static_cast<std::size_t>(zoom - 1)].inner)
+    if (h.click == engine::Click::SubZoom) return true;
+  return false;
+}
 
 // Where an item fits: a dark socket holding the item's shape, dimmed, in a
 // ring of its colour, so the eye matches it with the item on the panel.
