@@ -107,7 +107,7 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
     // What to do until it is done; then what it did.
     s.add(on_frames(card_title(w.kind == K::Pressed ? "Press the marked spot on it" : "Something of yours fits on it"), 1,
                     last - 1));
-    s.add(on_frame(card_title("It opened"), last));
+    s.add(on_frame(card_title(has_clue ? "It shows the code of a lock" : "It opened"), last));
   }
   // The item itself, large.
   s.add(place(icon_symbol(w.item), "", 340, 180, 2.4f));
