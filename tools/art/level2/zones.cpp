@@ -153,11 +153,11 @@ Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
 
 
 // The cover that goes when the thing opens: a leaf over the box r.
-std::string cover_symbol(Book& b, int n, const Rect& r, bool lock_in_sub_zoom) {
+std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
   const Look& l = look(n);
   Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
   const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame;
-  if (lock && lock_in_sub_zoom && l.kind != Kind::TileFrame) {
+  if (lock && looked_at_closer && l.kind != Kind::TileFrame) {
     // The lock's face, to be looked at closer: a brass plate with its studs.
     s.push_back(round_rect(r.w * 0.25f, r.h * 0.35f, r.w * 0.5f, r.h * 0.3f, 8, {brass, pal::brass_dark, 2}));
     for (int k = 0; k < 3; ++k) s.push_back(ellipse(r.w * (0.36f + 0.14f * fl(k)), r.h * 0.5f, 9, 9, {ink}));
@@ -166,8 +166,10 @@ std::string cover_symbol(Book& b, int n, const Rect& r, bool lock_in_sub_zoom) {
   // them. Other things show the keyhole they open by.
   if (!lock)
     for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
-  // A lock's sign in its corner, as on its clue card.
-  for (auto& j : lock_emblem(n, r.w - 28, 28, 30)) s.push_back(std::move(j));
+  // A lock looked at in a sub-zoom shows its sign in the cover's corner,
+  // as on its clue card; one whose parts are on the cover shows it over them.
+  if (looked_at_closer)
+    for (auto& j : lock_emblem(n, r.w - 28, 28, 30)) s.push_back(std::move(j));
   return shape_symbol(b, level_symbol("Cover" + std::to_string(n)), s);
 }
 
