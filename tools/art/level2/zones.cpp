@@ -128,9 +128,12 @@ Shapes closed_thing(int n, const Rect& r) {
       out.push_back(line({{r.x + r.w / 2, r.y}, {r.x + r.w / 2, r.y + r.h * 0.75f}}, ink, 2));
       out.push_back(rect(r.x - 6 * s, r.y + r.h * 0.75f, r.w + 12 * s, r.h * 0.12f, {timber_light, ink, 2}));
       break;
-    case Kind::Door:
-      out.push_back(rect(r.x, r.y - r.h * 0.2f, r.w, r.h * 1.2f, {l.colour, ink, 3}));
+    case Kind::Door: {
+      // Taller than the things beside it, but never above the close-up's frame.
+      const float top = std::max(r.y - r.h * 0.2f, 60.0f);
+      out.push_back(rect(r.x, top, r.w, r.y + r.h - top, {l.colour, ink, 3}));
       break;
+    }
   }
   // A lock carries its sign, the one its clue card shows.
   for (auto& j : lock_emblem(n, r.x + r.w - 13 * s, r.y + 13 * s, 18 * s)) out.push_back(std::move(j));
