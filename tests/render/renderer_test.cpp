@@ -11,8 +11,11 @@ namespace vm::render_test {
 namespace {
 
 struct Soft {
-  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  sdl::SurfacePtr surface;
+  sdl::RendererPtr renderer;
+  explicit Soft(int w = 800, int h = 480)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
 };
 
 TEST(Renderer, ShapesOfOneColourInARowShareOneDrawCall) {
@@ -102,9 +105,9 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
   pack.stage_width = pack.stage_height = 100;
   Stage stage(pack);
   Clip& kid = *stage.root()->child("kid");
-  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr soft{SDL_CreateSoftwareRenderer(surface.get())};
-  sdl::Renderer r(soft.get(), pack, "", "");
+  Soft out(100, 100);
+  SDL_Surface* surface = out.surface.get();
+  sdl::Renderer r(out.renderer.get(), pack, "", "");
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -126,10 +129,10 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
     r.draw({stage.root().get()});
     EXPECT_EQ(r.last_stats().covers_built, s.built) << s.what;
     if (s.red_x < 0) {
-      EXPECT_EQ(pixel(surface.get(), 55, 45).g, 255) << s.what;
+      EXPECT_EQ(pixel(surface, 55, 45).g, 255) << s.what;
       continue;
     }
-    const Rgba p = pixel(surface.get(), s.red_x, s.red_y);
+    const Rgba p = pixel(surface, s.red_x, s.red_y);
     EXPECT_TRUE(p.r > 240 && p.g < 10) << s.what << ": " << p.r << " " << p.g << " " << p.b;
   }
 }
@@ -146,10 +149,9 @@ TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
   pack.stage_width = pack.stage_height = 100;
   Stage stage(pack);
   Clip& kid = *stage.root()->child("kid");
-  sdl::SurfacePtr kept_surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr kept_soft{SDL_CreateSoftwareRenderer(kept_surface.get())};
-  sdl::Renderer kept(kept_soft.get(), pack, "", "");
-  kept.set_output_surface(kept_surface.get());  // fills cut along its cache lines, the fresh ones' not
+  Soft kept_out(200, 200);
+  sdl::Renderer kept(kept_out.renderer.get(), pack, "", "");
+  kept.set_output_surface(kept_out.surface.get());  // fills cut along its cache lines, the fresh ones' not
   struct Step {
     float x, y;  // stage units: two output pixels each
     bool reused;  // whole output pixels away from the last phase
@@ -164,14 +166,13 @@ TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
     if (s.reused) {
       EXPECT_EQ(kept.last_stats().covers_built, 0);
     }
-    sdl::SurfacePtr fresh_surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
-    sdl::RendererPtr fresh_soft{SDL_CreateSoftwareRenderer(fresh_surface.get())};
-    sdl::Renderer fresh(fresh_soft.get(), pack, "", "");
+    Soft fresh_out(200, 200);
+    sdl::Renderer fresh(fresh_out.renderer.get(), pack, "", "");
     fresh.draw({stage.root().get()});
     int differ = 0;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 200; ++x) {
-        const Rgba a = pixel(kept_surface.get(), x, y), b = pixel(fresh_surface.get(), x, y);
+        const Rgba a = pixel(kept_out.surface.get(), x, y), b = pixel(fresh_out.surface.get(), x, y);
         differ += a.r != b.r || a.g != b.g || a.b != b.b;
       }
     EXPECT_EQ(differ, 0);
