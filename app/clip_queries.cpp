@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/clip_paths.hpp"
+#include "app/pointer_input.hpp"
 #include "platform/clip.hpp"
 
 namespace vm::app {
@@ -84,6 +85,14 @@ const std::map<std::string, QueryFn>& table() {
       {"frame", clip_query([](const Clip& c) { return Answer::value(std::to_string(c.current_frame())); })},
       {"pressable", clip_query([](const Clip& c) { return bool_value(c.pressable()); })},
       {"pos", clip_query([](const Clip& c) { return Answer::value(format_number(c.x()) + "," + format_number(c.y())); })},
+      // Where `press` presses: tools that send real pointer events (the web
+      // test) aim with it.
+      {"centre", clip_query([](const Clip& c) {
+         Point p;
+         std::string why;
+         if (!clip_centre(c, &p, &why)) return Answer::error(why);
+         return Answer::value(format_number(p.x) + "," + format_number(p.y));
+       })},
       {"visible", visible_query},
       {"exists", [](const Query& q, const TreeView& tree) { return bool_value(path_exists(tree.roots, q.args[0])); }},
       {"text", text_query},

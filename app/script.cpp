@@ -198,7 +198,7 @@ const std::map<std::string, Args>& query_table() {
       {"banner", Args::None},   {"advert", Args::None},    {"sounds", Args::None},
       {"label", Args::Path},    {"frame", Args::Path},     {"visible", Args::Path},
       {"exists", Args::Path},   {"text", Args::Path},      {"pressable", Args::Path},
-      {"pos", Args::Path},      {"flag", Args::Number},    {"held", Args::Number},
+      {"pos", Args::Path},      {"centre", Args::Path},    {"flag", Args::Number},    {"held", Args::Number},
       {"complete", Args::Number}, {"store", Args::Store},
   };
   return table;

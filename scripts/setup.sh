@@ -15,7 +15,23 @@ PACKAGES=(
   fonts-dejavu-core
   # packaging checks (scripts/package-test): the .deb, its desktop entry and metainfo
   dpkg-dev file desktop-file-utils appstream lintian
+  # the web build (scripts/build-web) and its test in headless Chromium (scripts/web-test)
+  emscripten node-acorn chromium nodejs
 )
+# npm comes with some builds of nodejs; Debian's own nodejs needs the npm package.
+if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(npm); fi
+
+# The web test's JavaScript packages, exactly as tests/web/package-lock.json
+# pins them (puppeteer-core drives the Chromium installed above; it downloads
+# no browser of its own).
+install_web_test_packages() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    echo "setup: installing the web test's npm packages"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -25,6 +41,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_test_packages
   echo "setup: all packages present"
   exit 0
 fi
@@ -53,3 +70,4 @@ if ! "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}";
   "${SUDO[@]}" apt-get update -q
   "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+install_web_test_packages

@@ -1,7 +1,9 @@
 #include "platform/sdl/cover.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace vm::sdl {
 namespace {
@@ -74,7 +76,8 @@ void merge_runs(std::vector<Run>& runs) {
 
 // Each run extends the rectangle that ends just above it with the same
 // span, or starts a new one.
-std::vector<PixelRect> stack_runs(const std::vector<Run>& runs) {
+std::vector<PixelRect> stack_runs(const Run* first, const Run* last) {
+  const std::span<const Run> runs(first, last);
   std::vector<PixelRect> out;
   std::vector<std::size_t> open, next;  // rectangles reaching the previous row, left to right
   std::size_t i = 0;
@@ -99,7 +102,167 @@ std::vector<PixelRect> stack_runs(const std::vector<Run>& runs) {
   return out;
 }
 
+// Adds, for the edge a-b (box-local pixels), the signed area it sweeps in
+// each cell of its rows to the rows' running sums: a cell's total then says
+// how much of the pixel lies on the edge's inner side. The edge is cut at the
+// box's top and bottom; beyond its left and right sides it is held at the
+// side, which leaves the pixels inside exact. `row` is w + 2 cells long, so
+// the cell after the last pixel can take what falls there.
+void sweep_edge(Point a, Point b, int w, int h, std::vector<float>& cells) {
+  if (!(a.y != b.y)) return;
+  float dir = 1;
+  if (a.y > b.y) {
+    std::swap(a, b);
+    dir = -1;
+  }
+  const float hf = static_cast<float>(h), wf = static_cast<float>(w);
+  if (b.y <= 0 || a.y >= hf) return;
+  const float dxdy = (b.x - a.x) / (b.y - a.y);
+  const float top = std::max(a.y, 0.0f), bottom = std::min(b.y, hf);
+  float x = a.x + (top - a.y) * dxdy;
+  const std::size_t stride = static_cast<std::size_t>(w) + 2;
+  for (int y = static_cast<int>(top); y < h && static_cast<float>(y) < bottom; ++y) {
+    const float dy = std::min(static_cast<float>(y + 1), bottom) - std::max(static_cast<float>(y), top);
+    const float x_next = x + dxdy * dy;
+    const float d = dy * dir;
+    const float x0 = std::clamp(std::min(x, x_next), 0.0f, wf), x1 = std::clamp(std::max(x, x_next), 0.0f, wf);
+    x = x_next;
+    float* row = cells.data() + static_cast<std::size_t>(y) * stride;
+    const float x0_floor = std::floor(x0), x1_ceil = std::ceil(x1);
+    const int i0 = static_cast<int>(x0_floor), i1 = static_cast<int>(x1_ceil);
+    if (i1 <= i0 + 1) {
+      // Within one pixel: the part left of the edge's mean x stays outside.
+      const float mid = 0.5f * (x0 + x1) - x0_floor;
+      row[i0] += d * (1 - mid);
+      row[i0 + 1] += d * mid;
+      continue;
+    }
+    // Across several pixels: the swept area grows as a ramp from x0 to x1.
+    const float s = 1 / (x1 - x0);
+    const float f0 = x0 - x0_floor, f1 = x1 - x1_ceil + 1;
+    const float first = 0.5f * s * (1 - f0) * (1 - f0), last = 0.5f * s * f1 * f1;
+    row[i0] += d * first;
+    if (i1 == i0 + 2) {
+      row[i0 + 1] += d * (1 - first - last);
+    } else {
+      const float second = s * (1.5f - f0);
+      row[i0 + 1] += d * (second - first);
+      for (int i = i0 + 2; i < i1 - 1; ++i) row[i] += d * s;
+      const float before_last = second + static_cast<float>(i1 - i0 - 3) * s;
+      row[i1 - 1] += d * (1 - before_last - last);
+    }
+    row[i1] += d * last;
+  }
+}
+
+// Pixels the mapped mesh may touch, inside `clip`.
+PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
+  BoundsBuilder bb;
+  for (Point p : mesh.points) {
+    const Point q = t.apply(p);
+    if (finite(q)) bb.add(q);
+  }
+  if (!(bb.min_x <= bb.max_x && bb.min_y <= bb.max_y)) return {};
+  const float lim = 1e8f;
+  const int x0 = static_cast<int>(std::floor(std::clamp(bb.min_x, -lim, lim)));
+  const int y0 = static_cast<int>(std::floor(std::clamp(bb.min_y, -lim, lim)));
+  const int x1 = static_cast<int>(std::ceil(std::clamp(bb.max_x, -lim, lim)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp(bb.max_y, -lim, lim)));
+  return intersect(PixelRect{x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
 }  // namespace
+
+namespace {
+
+// The swept areas of every edge of the mapped mesh, box-local, rows w + 2
+// cells long; a pixel's share is the running sum along its row.
+const std::vector<float>& sweep_mesh(const Mesh& mesh, const Affine& t, const PixelRect& box) {
+  thread_local std::vector<float> cells;
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
+  cells.assign(stride * static_cast<std::size_t>(box.h), 0.0f);
+  const Affine local = Affine::translate(static_cast<float>(-box.x), static_cast<float>(-box.y)) * t;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Point p[3];
+    for (int k = 0; k < 3; ++k)
+      p[k] = local.apply(mesh.points[static_cast<std::size_t>(mesh.indices[i + static_cast<std::size_t>(k)])]);
+    if (!finite(p[0]) || !finite(p[1]) || !finite(p[2])) continue;
+    // Every triangle turned the same way, so their areas add up and the
+    // edges they share cancel out.
+    const float turn = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (turn < 0) std::swap(p[1], p[2]);
+    for (int e = 0; e < 3; ++e) sweep_edge(p[e], p[(e + 1) % 3], box.w, box.h, cells);
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box) {
+  if (is_empty(box)) return {};
+  const std::vector<float>& cells = sweep_mesh(mesh, t, box);
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
+  std::vector<float> out(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  for (int y = 0; y < box.h; ++y) {
+    float sum = 0;
+    const float* row = cells.data() + static_cast<std::size_t>(y) * stride;
+    float* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(box.w);
+    for (int x = 0; x < box.w; ++x) {
+      sum += row[x];
+      dst[x] = std::min(1.0f, std::fabs(sum));
+    }
+  }
+  return out;
+}
+
+SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
+  SmoothCover out;
+  const PixelRect box = touched_box(mesh, t, clip);
+  if (is_empty(box)) return out;
+  const std::vector<float>& cells = sweep_mesh(mesh, t, box);
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
+  // Runs of one level along each row; level kEdgeLevels is covered whole.
+  struct LevelRun {
+    Run run;
+    int level;
+  };
+  thread_local std::vector<LevelRun> found;
+  found.clear();
+  const float steps = static_cast<float>(kEdgeLevels);
+  for (int y = 0; y < box.h; ++y) {
+    const float* row = cells.data() + static_cast<std::size_t>(y) * stride;
+    float sum = 0;
+    int start = 0, level = 0;
+    for (int x = 0; x <= box.w; ++x) {
+      int here = 0;
+      if (x < box.w) {
+        sum += row[x];
+        here = static_cast<int>(std::min(1.0f, std::fabs(sum)) * steps + 0.5f);
+      }
+      if (x > 0 && here == level) continue;
+      if (x > 0 && level > 0) found.push_back({{box.y + y, box.x + start, box.x + x}, level});
+      start = x;
+      level = here;
+    }
+  }
+  // Grouped by level (whole first), each group still in row order.
+  std::array<std::size_t, kEdgeLevels + 2> begin{};
+  for (const LevelRun& r : found) ++begin[static_cast<std::size_t>(kEdgeLevels - r.level) + 1];
+  for (std::size_t i = 1; i < begin.size(); ++i) begin[i] += begin[i - 1];
+  thread_local std::vector<Run> runs;
+  runs.resize(found.size());
+  std::array<std::size_t, kEdgeLevels + 1> next{};
+  std::copy(begin.begin(), begin.end() - 1, next.begin());
+  for (const LevelRun& r : found) runs[next[static_cast<std::size_t>(kEdgeLevels - r.level)]++] = r.run;
+  const Run* base = runs.data();
+  out.inside = stack_runs(base + begin[0], base + begin[1]);
+  for (int level = kEdgeLevels - 1; level > 0; --level) {
+    const std::size_t g = static_cast<std::size_t>(kEdgeLevels - level);
+    if (begin[g + 1] > begin[g]) out.edges.push_back({level, stack_runs(base + begin[g], base + begin[g + 1])});
+  }
+  std::reverse(out.edges.begin(), out.edges.end());
+  return out;
+}
 
 std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   std::vector<Run> runs;
@@ -109,7 +272,7 @@ std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const Pixe
     if (finite(p[0]) && finite(p[1]) && finite(p[2])) triangle_runs(p, clip, runs);
   }
   merge_runs(runs);
-  return stack_runs(runs);
+  return stack_runs(runs.data(), runs.data() + runs.size());
 }
 
 std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width) {

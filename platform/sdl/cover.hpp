@@ -19,6 +19,31 @@ namespace vm::sdl {
 // covers inside `clip` (output pixels).
 std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
+// Smooth edges: the pixels a mesh covers, by the share of each pixel's area
+// it covers (exact, from the signed area its edges sweep in each row). Pixels
+// covered whole become `inside`, opaque rectangles as cover_rects gives;
+// pixels covered in part become `edges`, grouped by coverage rounded to one
+// of kEdgeLevels - 1 steps, so that each group can be filled in one colour.
+// Triangles of one mesh must not overlap (where they do, coverage is capped
+// at whole).
+constexpr int kEdgeLevels = 32;
+
+struct EdgeLevel {
+  int level = 0;  // coverage is level / kEdgeLevels
+  std::vector<PixelRect> rects;
+};
+
+struct SmoothCover {
+  std::vector<PixelRect> inside;
+  std::vector<EdgeLevel> edges;  // by rising level, none empty
+};
+
+SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+
+// The exact share of each pixel of `box` the mesh covers, row by row (box.w
+// values a row), each in [0, 1].
+std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box);
+
 // Widest strip SDL's software renderer fills with plain stores. From 16
 // pixels (64 bytes) a row up it switches to streaming stores, which stall
 // for about half a microsecond on every row that does not start and end on a

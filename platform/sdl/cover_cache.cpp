@@ -6,7 +6,7 @@
 namespace vm::sdl {
 
 bool CoverCache::Key::operator==(const Key& o) const {
-  return mesh == o.mesh && std::memcmp(t, o.t, sizeof t) == 0 && clip == o.clip;
+  return mesh == o.mesh && std::memcmp(t, o.t, sizeof t) == 0 && clip == o.clip && smooth == o.smooth;
 }
 
 std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
@@ -19,19 +19,29 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
     mix(bits);
   }
   mix(static_cast<std::uint64_t>(k.clip.w) << 32 ^ static_cast<std::uint32_t>(k.clip.h));
+  mix(k.smooth);
   return static_cast<std::size_t>(h);
 }
 
-const Cover& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
-  const Key key{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip};
+const Cover& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth) {
+  const Key key{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip, smooth};
   auto [it, fresh] = entries_.try_emplace(key);
   if (fresh) {
-    const std::vector<PixelRect> whole = cover_rects(mesh, t, clip);
     Cover& c = it->second.cover;
+    std::vector<PixelRect> whole;
+    if (smooth) {
+      SmoothCover sc = smooth_cover(mesh, t, clip);
+      whole = std::move(sc.inside);
+      c.edges = std::move(sc.edges);
+    } else {
+      whole = cover_rects(mesh, t, clip);
+    }
     for (const PixelRect& r : whole) {
       c.bounds = unite(c.bounds, r);
       if (area(r) > area(c.largest)) c.largest = r;
     }
+    for (const EdgeLevel& e : c.edges)
+      for (const PixelRect& r : e.rects) c.bounds = unite(c.bounds, r);
     c.rects = fill_strips(whole, clip.w);
     ++built_;
   }

@@ -17,14 +17,17 @@
 namespace vm::sdl {
 
 struct Cover {
-  std::vector<PixelRect> rects;  // cut for filling (fill_strips)
+  std::vector<PixelRect> rects;  // covered whole, cut for filling (fill_strips)
+  std::vector<EdgeLevel> edges;  // covered in part (smooth covers only)
   PixelRect bounds;              // of all of them
   PixelRect largest;             // the largest rectangle of the covered pixels
 };
 
 class CoverCache {
  public:
-  const Cover& get(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+  // `smooth`: edge pixels by their covered share (smooth_cover); otherwise
+  // the pixels whose centres lie inside (cover_rects).
+  const Cover& get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth = true);
   // Forgets what this frame did not use.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
@@ -35,6 +38,7 @@ class CoverCache {
     const Mesh* mesh;
     float t[6];
     PixelRect clip;
+    bool smooth;
     bool operator==(const Key& o) const;
   };
   struct KeyHash {

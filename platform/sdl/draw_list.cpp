@@ -31,6 +31,7 @@ PixelRect moved(PixelRect r, int dx, int dy) {
 // Pieces that can go to SDL in one call.
 bool same_call(const DrawList::Piece& a, const DrawList::Piece& b) {
   if (a.rects != b.rects || a.opaque != b.opaque) return false;
+
   if (a.rects) return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
   return a.texture == b.texture;
 }
@@ -82,10 +83,12 @@ void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std:
 }
 
 void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                         PixelRect cover) {
-  if (rects.empty() || color.a == 0) return;
+                         PixelRect cover, const std::vector<EdgeLevel>* edges) {
+  if (edges && edges->empty()) edges = nullptr;
+  if ((rects.empty() && !edges) || color.a == 0) return;
   Piece p;
   p.rects = true;
+  p.edges = edges;
   p.opaque = color.a == 255;
   p.color = color;
   p.rect_list = &rects;
@@ -94,6 +97,48 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.cover = p.opaque ? cover : PixelRect{};
   p.key = key;
   pieces_.push_back(p);
+}
+
+void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges,
+                                  SDL_Color color, std::uint64_t key, PixelRect cover) {
+  if (color.a == 0) return;
+  auto begin = [&](bool opaque, SDL_Color c, std::uint64_t k) {
+    Piece p;
+    p.opaque = opaque;
+    p.color = c;
+    p.first = static_cast<int>(vertices_.size());
+    p.first_index = static_cast<int>(indices_.size());
+    p.key = k;
+    return p;
+  };
+  auto quad = [&](Piece& p, const PixelRect& r, SDL_Color c) {
+    const int base = static_cast<int>(vertices_.size()) - p.first;
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+    for (const SDL_FPoint q : {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}})
+      vertices_.push_back(SDL_Vertex{q, c, SDL_FPoint{0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    p.bounds = unite(p.bounds, r);
+  };
+  auto finish = [&](Piece& p) {
+    p.count = static_cast<int>(vertices_.size()) - p.first;
+    p.index_count = static_cast<int>(indices_.size()) - p.first_index;
+    if (p.count > 0) pieces_.push_back(p);
+  };
+  if (!rects.empty()) {
+    Piece inner = begin(color.a == 255, color, key);
+    for (const PixelRect& r : rects) quad(inner, r, color);
+    inner.cover = inner.opaque ? cover : PixelRect{};
+    finish(inner);
+  }
+  Piece fringe = begin(false, color, key_mix(key, 0x65646765ull));
+  for (const EdgeLevel& e : edges) {
+    SDL_Color c = color;
+    c.a = static_cast<Uint8>((color.a * e.level + kEdgeLevels / 2) / kEdgeLevels);
+    if (c.a == 0) continue;
+    for (const PixelRect& r : e.rects) quad(fringe, r, c);
+  }
+  finish(fringe);
 }
 
 void DrawList::add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key) {
@@ -166,29 +211,74 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
+void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy,
+                      const PixelRect* region) const {
+  const bool inside = !region || contains(*region, p.bounds);
+  for (const PixelRect& pr : rects) {
+    SDL_Rect q{pr.x + p.dx + dx, pr.y + p.dy + dy, pr.w, pr.h};
+    if (!inside) {
+      const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
+      if (is_empty(c)) continue;
+      q = SDL_Rect{c.x, c.y, c.w, c.h};
+    }
+    run_rects_.push_back(q);
+  }
+}
+
+int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
+                           std::size_t* calls) const {
+  const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
+  int failures = 0;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (int level = 1; level < kEdgeLevels; ++level) {
+    const Uint8 a = static_cast<Uint8>((head.color.a * level + kEdgeLevels / 2) / kEdgeLevels);
+    if (a == 0) continue;
+    run_rects_.clear();
+    for (int i : run) {
+      const Piece& p = pieces_[static_cast<std::size_t>(i)];
+      if (!p.edges) continue;
+      for (const EdgeLevel& e : *p.edges)
+        if (e.level == level) gather(p, e.rects, dx, dy, region);
+    }
+    if (run_rects_.empty()) continue;
+    SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, a);
+    failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+    if (calls) ++*calls;
+  }
+  return failures;
+}
+
+bool DrawList::joins_run(const std::vector<int>& run, int next) const {
+  const Piece& a = pieces_[static_cast<std::size_t>(run.back())];
+  const Piece& b = pieces_[static_cast<std::size_t>(next)];
+  if (!same_call(a, b)) return false;
+  if (!a.rects) return true;
+  // A run's edge pixels are drawn after all its rectangles: only pieces that
+  // touch no pixel of another in the run may share it.
+  bool edges = b.edges != nullptr;
+  for (int i : run) edges = edges || pieces_[static_cast<std::size_t>(i)].edges;
+  if (!edges) return true;
+  if (run.size() >= kRunWithEdges) return false;
+  for (int i : run)
+    if (!is_empty(intersect(pieces_[static_cast<std::size_t>(i)].bounds, b.bounds))) return false;
+  return true;
+}
+
 int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
-                         const PixelRect* region) const {
+                         const PixelRect* region, std::size_t* calls) const {
+  if (calls) ++*calls;
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
     run_rects_.clear();
-    for (int i : run) {
-      const Piece& p = pieces_[static_cast<std::size_t>(i)];
-      const bool inside = !region || contains(*region, p.bounds);
-      for (const PixelRect& pr : *p.rect_list) {
-        SDL_Rect q{pr.x + p.dx + ix, pr.y + p.dy + iy, pr.w, pr.h};
-        if (!inside) {
-          const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
-          if (is_empty(c)) continue;
-          q = SDL_Rect{c.x, c.y, c.w, c.h};
-        }
-        run_rects_.push_back(q);
-      }
+    for (int i : run) gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region);
+    int failures = 0;
+    if (!run_rects_.empty()) {
+      SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
+      failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
     }
-    if (run_rects_.empty()) return 0;
-    SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
-    return SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+    return failures + submit_edges(r, run, ix, iy, region, calls);
   }
   const Piece& tail = pieces_[static_cast<std::size_t>(run.back())];
   const int base = head.first, span = tail.first + tail.count - head.first;
@@ -215,7 +305,7 @@ int DrawList::submit(SDL_Renderer* r, float dx, float dy) const {
   int failures = 0;
   std::vector<int> run;
   for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
-    if (!run.empty() && !same_call(pieces_[static_cast<std::size_t>(run.back())], pieces_[static_cast<std::size_t>(i)])) {
+    if (!run.empty() && !joins_run(run, i)) {
       failures += submit_run(r, run, dx, dy);
       run.clear();
     }
@@ -230,13 +320,11 @@ int DrawList::submit(SDL_Renderer* r, const std::vector<int>& pieces, const Pixe
   int failures = 0;
   std::vector<int> run;
   auto flush = [&] {
-    failures += submit_run(r, run, 0, 0, &region);
-    if (calls) ++*calls;
+    failures += submit_run(r, run, 0, 0, &region, calls);
     run.clear();
   };
   for (int i : pieces) {
-    if (!run.empty() && !same_call(pieces_[static_cast<std::size_t>(run.back())], pieces_[static_cast<std::size_t>(i)]))
-      flush();
+    if (!run.empty() && !joins_run(run, i)) flush();
     run.push_back(i);
   }
   if (!run.empty()) flush();
@@ -248,9 +336,9 @@ Rect DrawList::bounds() const {
   for (const auto& v : vertices_) bb.add(Point{v.position.x, v.position.y});
   for (const Piece& p : pieces_) {
     if (!p.rect_list) continue;
-    for (const PixelRect& r : *p.rect_list)
-      bb.add(Rect{static_cast<float>(r.x + p.dx), static_cast<float>(r.y + p.dy), static_cast<float>(r.w),
-                  static_cast<float>(r.h)});
+    if (!is_empty(p.bounds))
+      bb.add(Rect{static_cast<float>(p.bounds.x), static_cast<float>(p.bounds.y), static_cast<float>(p.bounds.w),
+                  static_cast<float>(p.bounds.h)});
   }
   return bb.rect();
 }
@@ -272,6 +360,15 @@ std::uint64_t DrawList::fingerprint(float ox, float oy) const {
                               static_cast<float>(r.w), static_cast<float>(r.h)};
         mix(rel, sizeof rel);
       }
+      if (p.edges)
+        for (const EdgeLevel& e : *p.edges) {
+          mix(&e.level, sizeof e.level);
+          for (const PixelRect& r : e.rects) {
+            const float rel[4] = {static_cast<float>(r.x + p.dx) - ox, static_cast<float>(r.y + p.dy) - oy,
+                                  static_cast<float>(r.w), static_cast<float>(r.h)};
+            mix(rel, sizeof rel);
+          }
+        }
       continue;
     }
     for (int i = 0; i < p.count; ++i) {
@@ -290,7 +387,11 @@ std::size_t DrawList::triangle_count() const { return indices_.size() / 3; }
 std::size_t DrawList::rect_count() const {
   std::size_t n = 0;
   for (const Piece& p : pieces_)
-    if (p.rects) n += static_cast<std::size_t>(p.count);
+    if (p.rects) {
+      n += static_cast<std::size_t>(p.count);
+      if (p.edges)
+        for (const EdgeLevel& e : *p.edges) n += e.rects.size();
+    }
   return n;
 }
 

@@ -34,6 +34,9 @@ class DrawList {
     int first = 0, count = 0;  // vertices
     // Rectangles: not copied; moved by (dx, dy) when drawn.
     const std::vector<PixelRect>* rect_list = nullptr;
+    // Partly covered pixels, each level drawn blended at its share of the
+    // colour's alpha after the rectangles (none: the piece has hard edges).
+    const std::vector<EdgeLevel>* edges = nullptr;
     int dx = 0, dy = 0;
     int first_index = 0, index_count = 0;
     PixelRect bounds;  // every pixel it may touch
@@ -54,7 +57,13 @@ class DrawList {
   // a rectangle they fill for certain. They are not copied: `rects` must stay
   // as it is while the list is used.
   void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                 PixelRect cover = {});
+                 PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr);
+  // The same rectangles and edge pixels as triangles, for renderers that
+  // take triangles: the rectangles as one piece (opaque when the colour is),
+  // the edge pixels as a second, blended, each level at its share of the
+  // colour's alpha.
+  void add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges, SDL_Color color,
+                          std::uint64_t key, PixelRect cover = {});
   // A textured quad; corners in pixels, clockwise from the top left, showing
   // the whole texture modulated by `color`. `key` names the texture's picture.
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);
@@ -67,7 +76,8 @@ class DrawList {
   // Draws the pieces whose indices are listed (bottom to top), as they are,
   // within `region` (the renderer's clip rectangle is expected to be set to
   // it; rectangles outside it are not even handed over); adds the number of
-  // SDL calls made to *calls.
+  // SDL calls made to *calls (a run of pieces with edges makes one more per
+  // level of coverage drawn).
   int submit(SDL_Renderer* r, const std::vector<int>& pieces, const PixelRect& region,
              std::size_t* calls = nullptr) const;
 
@@ -82,8 +92,17 @@ class DrawList {
   std::size_t rect_count() const;
 
  private:
+  // A run's edge pixels, one call per level of coverage.
+  int submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
+                   std::size_t* calls) const;
+  // Whether piece `next` can go to SDL with the run.
+  bool joins_run(const std::vector<int>& run, int next) const;
+  // Pieces with edges checked against each other for a shared run, at most.
+  static constexpr std::size_t kRunWithEdges = 64;
+  // Appends the piece's rectangles, moved, to run_rects_ (cut to `region`).
+  void gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region) const;
   int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
-                 const PixelRect* region = nullptr) const;
+                 const PixelRect* region = nullptr, std::size_t* calls = nullptr) const;
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;  // relative to their piece's first vertex

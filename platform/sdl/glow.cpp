@@ -4,6 +4,18 @@
 #include <cmath>
 
 namespace vm::sdl {
+
+GlowParams glow_params(const Glow& g, float px_x, float px_y) {
+  GlowParams p;
+  p.color = g.color;
+  p.alpha = g.alpha;
+  p.blur_x = g.blur_x * px_x;
+  p.blur_y = g.blur_y * px_y;
+  p.strength = g.strength;
+  p.quality = g.quality;
+  p.inner = g.inner;
+  return p;
+}
 namespace {
 
 int passes(const GlowParams& g) { return std::clamp(g.quality, 1, 15); }

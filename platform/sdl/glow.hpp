@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/clip.hpp"
+
 namespace vm::sdl {
 
 struct GlowParams {
@@ -18,6 +20,9 @@ struct GlowParams {
   int quality = 1;                 // blur passes
   bool inner = false;
 };
+
+// A clip's glow (in stage units) as output pixels `px_x` x `px_y` per stage unit see it.
+GlowParams glow_params(const Glow& g, float px_x, float px_y);
 
 // Pixels the glow reaches beyond the shape on each side.
 int glow_margin_x(const GlowParams& g);

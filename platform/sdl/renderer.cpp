@@ -85,18 +85,6 @@ PixelRect inner_pixels(const art::Shape& s, const Affine& t) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-GlowParams glow_params(const Glow& g, float px_x, float px_y) {
-  GlowParams p;
-  p.color = g.color;
-  p.alpha = g.alpha;
-  p.blur_x = g.blur_x * px_x;
-  p.blur_y = g.blur_y * px_y;
-  p.strength = g.strength;
-  p.quality = g.quality;
-  p.inner = g.inner;
-  return p;
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -155,7 +143,8 @@ struct Renderer::Impl {
   void emit_text(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   void emit_image(const art::Shape& s, const Affine& t, float alpha, DrawList& out);
   const ShapeMesh& mesh_for(const art::Shape& s, float scale);
-  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner = {});
+  void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner = {},
+                bool smooth = true);
   void end_frame();
 };
 
@@ -198,14 +187,24 @@ const ShapeMesh& Renderer::Impl::mesh_for(const art::Shape& s, float scale) {
   return it->second;
 }
 
-void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner) {
+void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, DrawList& out, PixelRect inner,
+                              bool smooth) {
   if (mesh.empty() || color.a == 0) return;
   std::uint64_t key = key_of(&mesh, t, color);
-  if (software) {
+  if (software || smooth) {
     key = key_mix(key_mix(key, static_cast<std::uint64_t>(cover_clip.x) << 32 | static_cast<std::uint32_t>(cover_clip.y)),
                   static_cast<std::uint64_t>(cover_clip.w) << 32 | static_cast<std::uint32_t>(cover_clip.h));
-    const Cover& c = covers.get(mesh, t, cover_clip);
-    out.add_rects(c.rects, color, key, c.bounds, c.largest);
+    key = key_mix(key, smooth);
+  }
+  if (software) {
+    const Cover& c = covers.get(mesh, t, cover_clip, smooth);
+    out.add_rects(c.rects, color, key, c.bounds, c.largest, &c.edges);
+  } else if (smooth) {
+    // The same pixels and shares as on the software path, as triangles on
+    // whole pixels: the picture agrees across renderers, and stays crisp at
+    // every output size since the shares are worked out in output pixels.
+    const Cover& c = covers.get(mesh, t, cover_clip, true);
+    out.add_rect_triangles(c.rects, c.edges, color, key, c.largest);
   } else {
     out.add_mesh(mesh, t, color, key, inner);
   }
@@ -261,9 +260,14 @@ void Renderer::Impl::emit_shape(const Clip& owner, const art::Shape& s, const Af
   }
   const ShapeMesh& m = mesh_for(s, pixel_scale(t));
   const bool line = s.kind == art::ShapeKind::Line;
-  if (s.fill && !line) add_mesh(m.fill, t, to_sdl(*s.fill, alpha), out, software ? PixelRect{} : inner_pixels(s, t));
+  // An upright rectangle keeps hard edges on whole pixels: it has no stair
+  // steps to smooth, and rectangles that touch (tiles, a door in its frame)
+  // share their edge pixels without a seam between them.
+  const bool smooth = !(s.kind == art::ShapeKind::Rect && t.b == 0 && t.c == 0);
+  if (s.fill && !line)
+    add_mesh(m.fill, t, to_sdl(*s.fill, alpha), out, software ? PixelRect{} : inner_pixels(s, t), smooth);
   const std::optional<art::Color> pen = s.stroke ? s.stroke : (line ? s.fill : std::nullopt);
-  if (pen) add_mesh(m.stroke, t, to_sdl(*pen, alpha), out);
+  if (pen) add_mesh(m.stroke, t, to_sdl(*pen, alpha), out, {}, smooth);
 }
 
 void Renderer::Impl::emit_children(const Clip& clip, const Affine& t, float alpha, DrawList& out) {

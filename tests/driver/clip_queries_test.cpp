@@ -158,6 +158,10 @@ TEST_F(TreeTest, PressablePosAndLock) {
   EXPECT_EQ(value("pos", {"board"}), "12.5,-3");
   at("door")->set_position(1.0f / 3.0f, -0.0001f);
   EXPECT_EQ(value("pos", {"door"}), "0.333,0");
+  // The centre of the stage bounding box, children included, where `press` presses.
+  EXPECT_EQ(value("centre", {"door"}), "20.333,40");
+  EXPECT_EQ(value("centre", {"room/shelf"}), "330,70");
+  EXPECT_NE(error("centre", {"board/scoreTxt"}).find("no child"), std::string::npos);
   EXPECT_EQ(value("lock"), "off");
   stage->set_input_enabled(false);
   EXPECT_EQ(value("lock"), "on");

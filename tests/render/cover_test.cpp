@@ -116,5 +116,121 @@ TEST(Cover, StripsKeepThePixelsAndStayNarrowBelowAWholeRun) {
   EXPECT_EQ(std::count_if(strips.begin(), strips.end(), [](const PixelRect& s) { return s.y == 1 && s.w == 12; }), 3);
 }
 
+
+// Smooth covers: each pixel's value is the share of its area inside the
+// shape. The reference counts a 64 x 64 grid of points in each pixel against
+// the true outline.
+struct SmoothCase {
+  const char* what;
+  Mesh mesh;
+  Affine t;
+  bool (*inside)(float x, float y);  // the true outline, in output pixels
+};
+
+std::vector<SmoothCase> smooth_cases() {
+  std::vector<SmoothCase> out;
+  // A circle of radius 9.3 around (20.4, 15.7), cut so finely that the chords
+  // lie well within a hundredth of a pixel of the curve.
+  out.push_back({"circle", fill_convex(ellipse_outline(20.4f - 9.3f, 15.7f - 9.3f, 18.6f, 18.6f, 1024)), Affine{},
+                 [](float x, float y) { return std::hypot(x - 20.4f, y - 15.7f) < 9.3f; }});
+  // A square turned by 30 degrees, drawn through its transform.
+  const float c = std::cos(0.5235988f), s = std::sin(0.5235988f);
+  out.push_back({"turned square", fill_quad(rect_outline(-6, -6, 12, 12)), Affine{c, s, -s, c, 17.25f, 13.6f},
+                 [](float x, float y) {
+                   const float cc = std::cos(0.5235988f), ss = std::sin(0.5235988f);
+                   const float u = (x - 17.25f) * cc + (y - 13.6f) * ss, v = -(x - 17.25f) * ss + (y - 13.6f) * cc;
+                   return std::fabs(u) < 6 && std::fabs(v) < 6;
+                 }});
+  // A concave outline (ear clipping): its triangles share inner edges.
+  out.push_back({"concave", fill_polygon({{3.3f, 2.2f}, {30.7f, 4.1f}, {12.5f, 12.5f}, {28.9f, 25.3f}, {2.6f, 22.8f}}),
+                 Affine{}, [](float x, float y) {
+                   const Point p{x, y};
+                   const Point v[5] = {{3.3f, 2.2f}, {30.7f, 4.1f}, {12.5f, 12.5f}, {28.9f, 25.3f}, {2.6f, 22.8f}};
+                   bool in = false;
+                   for (int i = 0, j = 4; i < 5; j = i++)
+                     if ((v[i].y > p.y) != (v[j].y > p.y) &&
+                         p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                       in = !in;
+                   return in;
+                 }});
+  return out;
+}
+
+float exact_share(bool (*inside)(float, float), int px, int py) {
+  constexpr int n = 64;
+  int hits = 0;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      hits += inside(static_cast<float>(px) + (static_cast<float>(i) + 0.5f) / n,
+                     static_cast<float>(py) + (static_cast<float>(j) + 0.5f) / n);
+  return static_cast<float>(hits) / (n * n);
+}
+
+TEST(SmoothCover, EdgePixelsHoldTheShareOfTheirAreaTheShapeCovers) {
+  const PixelRect box{0, 0, 40, 32};
+  for (const SmoothCase& c : smooth_cases()) {
+    SCOPED_TRACE(c.what);
+    const std::vector<float> cov = coverage(c.mesh, c.t, box);
+    ASSERT_EQ(cov.size(), 40u * 32u);
+    int edge_pixels = 0;
+    float total = 0, exact_total = 0;
+    for (int y = 0; y < box.h; ++y)
+      for (int x = 0; x < box.w; ++x) {
+        const float got = cov[static_cast<std::size_t>(y * box.w + x)], want = exact_share(c.inside, x, y);
+        total += got;
+        exact_total += want;
+        EXPECT_NEAR(got, want, 0.01f) << "pixel " << x << "," << y;
+        if (want > 0.05f && want < 0.95f) {
+          ++edge_pixels;
+          EXPECT_GT(got, 0.0f) << "pixel " << x << "," << y;
+          EXPECT_LT(got, 1.0f) << "pixel " << x << "," << y;
+        }
+      }
+    EXPECT_GT(edge_pixels, 20);
+    EXPECT_NEAR(total, exact_total, 0.5f);
+  }
+}
+
+TEST(SmoothCover, WholePixelsAreFilledAndPartPixelsGroupedByTheirShare) {
+  for (const SmoothCase& c : smooth_cases()) {
+    SCOPED_TRACE(c.what);
+    const PixelRect clip{0, 0, 40, 32};
+    const SmoothCover sc = smooth_cover(c.mesh, c.t, clip);
+    const std::vector<float> cov = coverage(c.mesh, c.t, clip);
+    // Every pixel at most once, inside or at one level, at the level its share rounds to.
+    std::vector<PixelRect> all = sc.inside;
+    for (const EdgeLevel& e : sc.edges) all.insert(all.end(), e.rects.begin(), e.rects.end());
+    const PixelSet pixels = pixels_of(all);
+    for (int y = 0; y < clip.h; ++y)
+      for (int x = 0; x < clip.w; ++x) {
+        const float share = cov[static_cast<std::size_t>(y * clip.w + x)];
+        if (share * kEdgeLevels >= 0.5f) {
+          EXPECT_TRUE(pixels.count({x, y})) << "pixel " << x << "," << y;
+        }
+      }
+    for (const EdgeLevel& e : sc.edges) {
+      EXPECT_GT(e.level, 0);
+      EXPECT_LT(e.level, kEdgeLevels);
+      for (const auto& [x, y] : pixels_of(e.rects))
+        EXPECT_NEAR(static_cast<float>(e.level) / kEdgeLevels, exact_share(c.inside, x, y), 0.5f / kEdgeLevels + 0.01f)
+            << "pixel " << x << "," << y;
+    }
+    for (const auto& [x, y] : pixels_of(sc.inside)) EXPECT_GT(exact_share(c.inside, x, y), 0.98f) << x << "," << y;
+  }
+}
+
+TEST(SmoothCover, ClippedShapesKeepTheSharesInsideTheClip) {
+  const SmoothCase circle = smooth_cases().front();
+  const std::vector<float> whole = coverage(circle.mesh, circle.t, PixelRect{0, 0, 40, 32});
+  // A box cutting through the circle on all four sides.
+  const PixelRect part{14, 9, 11, 10};
+  const std::vector<float> cut = coverage(circle.mesh, circle.t, part);
+  for (int y = 0; y < part.h; ++y)
+    for (int x = 0; x < part.w; ++x)
+      EXPECT_NEAR(cut[static_cast<std::size_t>(y * part.w + x)],
+                  whole[static_cast<std::size_t>((y + part.y) * 40 + x + part.x)], 1e-4f)
+          << x << "," << y;
+}
+
 }  // namespace
 }  // namespace vm::sdl

@@ -25,8 +25,11 @@ TEST(Renderer, ShapesOfOneColourInARowShareOneDrawCall) {
   sdl::Renderer r(soft.renderer.get(), pack, "", "");
   r.draw({stage.root().get()});
   // On the software renderer shapes are filled as pixel rectangles: one
-  // call for the red run, one for the blue, and the clear.
-  EXPECT_EQ(r.last_stats().batches, 3u);
+  // call for the red run, one for the blue, and the clear; the ellipses'
+  // edge pixels (which touch no other ellipse) add one call per level of
+  // coverage for all fifty together.
+  EXPECT_GT(r.last_stats().batches, 3u);
+  EXPECT_LT(r.last_stats().batches, 3u + static_cast<std::size_t>(sdl::kEdgeLevels));
   EXPECT_EQ(r.last_stats().triangles, 0u);
   EXPECT_GT(r.last_stats().rects, 100u);
 }
