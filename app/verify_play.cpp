@@ -104,8 +104,16 @@ bool VerifyPlay::tick() {
 
 bool VerifyPlay::settle() {
   Stage& s = stage();
-  auto quiet = [&s] {
-    return s.input_enabled() && !s.pointer_down() && s.scheduler().idle();
+  // An opening animation of the close-up may run with input on: wait for it too.
+  auto inner_playing = [this] {
+    if (!in_play()) return false;
+    const int open = level().engine().tables().GME_TOPCOUNT;
+    ClipPtr zoom = open > 0 ? level().engine().GME_CLIP() : nullptr;
+    ClipPtr inner = zoom ? zoom->child("m" + std::to_string(open) + "_1") : nullptr;
+    return inner && inner->playing();
+  };
+  auto quiet = [&s, &inner_playing] {
+    return s.input_enabled() && !s.pointer_down() && s.scheduler().idle() && !inner_playing();
   };
   // A hook bound on the frame shown runs on the next tick, so one tick
   // always passes, and the game must stay quiet for one more.

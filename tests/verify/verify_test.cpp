@@ -33,10 +33,10 @@ const app::Config& config() {
 }
 
 // Every level the game has content for; a level joins by being registered.
-// Levels 2 and 3 have forms the search cannot play yet (it never reaches
-// their final pages), so they wait here until it can.
+// Level 3 has forms the search cannot play yet (it never reaches its final
+// page), so it waits here until it can.
 std::vector<int> levels_with_content() {
-  const std::vector<int> search_cannot_play_yet = {2, 3};
+  const std::vector<int> search_cannot_play_yet = {3};
   std::vector<int> out;
   for (int n = 1; n <= 9; ++n)
     if (app::level_content(n) && std::find(search_cannot_play_yet.begin(), search_cannot_play_yet.end(), n) ==
