@@ -33,17 +33,23 @@ const app::Config& config() {
 }
 
 // Every level the game has content for; a level joins by being registered.
-// Level 3 has forms the search cannot play yet (it never reaches its final
-// page), so it waits here until it can.
 std::vector<int> levels_with_content() {
-  const std::vector<int> search_cannot_play_yet = {3};
   std::vector<int> out;
   for (int n = 1; n <= 9; ++n)
-    if (app::level_content(n) && std::find(search_cannot_play_yet.begin(), search_cannot_play_yet.end(), n) ==
-                                     search_cannot_play_yet.end())
-      out.push_back(n);
+    if (app::level_content(n)) out.push_back(n);
   return out;
 }
+
+// The sanitizers make the game several times slower, too slow for the whole
+// search of the larger levels in a test's time. There each level's search
+// stops at this bound: the first states breadth first, every one played and
+// checked as in the whole search (no dead end among them, every one reached
+// again by Load, every move made). The normal build searches every level whole.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kSanitizedStateBound = 1500;
+#else
+constexpr std::size_t kSanitizedStateBound = 0;
+#endif
 
 std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -58,17 +64,23 @@ TEST_P(EveryLevel, HasNoDeadEnd) {
   app::TempFolder dir("vellmoor-verify", nullptr);
   std::ostringstream out, err;
   app::SearchReport r;
-  const int code = app::verify_level({game_pack(), config(), *app::level_content(GetParam()), {}, dir.path()}, out,
-                                     err, &r);
+  app::SearchSettings settings;
+  if (kSanitizedStateBound > 0) settings.max_states = kSanitizedStateBound;
+  const int code = app::verify_level({game_pack(), config(), *app::level_content(GetParam()), settings, dir.path()},
+                                     out, err, &r);
   EXPECT_EQ(code, 0) << out.str() << err.str();
   EXPECT_EQ(r.dead_ends, 0u) << out.str();
-  EXPECT_TRUE(r.final_page_reached) << out.str();
-  EXPECT_FALSE(r.bounded);
-  EXPECT_EQ(r.explored, r.states);
   // Every state the search found could be reached again by Load and the
   // moves from there: the saved game holds what the search tells apart.
   EXPECT_EQ(r.mismatches, 0u) << out.str();
   EXPECT_TRUE(r.failures.empty()) << out.str();
+  if (kSanitizedStateBound > 0 && r.bounded) {
+    EXPECT_EQ(r.explored, kSanitizedStateBound) << out.str();
+    return;
+  }
+  EXPECT_FALSE(r.bounded) << out.str();
+  EXPECT_EQ(r.explored, r.states);
+  EXPECT_TRUE(r.final_page_reached) << out.str();
   EXPECT_TRUE(r.zooms_never_opened.empty()) << out.str();
 }
 
@@ -262,6 +274,37 @@ TEST(VerifyMoves, ScrollThePanelToAnItemOnALaterPage) {
   EXPECT_NE(std::find(made.begin(), made.end(), "press md14"), made.end());
   EXPECT_EQ(play.state().window, 1);  // item 14 opens window frame 1
   EXPECT_TRUE(play.state().close_shown);
+}
+
+// Level 3's inner door (zoom shot 21) gives the input back while it still
+// swings open, and only once it stands open does item 18 in it answer a
+// press: the move that opens it is over when the item can be taken.
+TEST(VerifySettle, WaitsForADoorThatPlaysOnToItsPickUp) {
+  const engine::LevelContent& content = *app::level_content(3);
+  flow::SavedGame game;
+  game.state = engine::fresh_state(content);
+  game.state.GME_STARTED = true;
+  game.state.GME_FRAME = 5;  // room "a4"
+  game.state.set_held(12);
+  game.state.GME_ARRAY = {12};
+  app::VerifyPlay play(game_pack(), config(), content);
+  ASSERT_TRUE(play.start_loaded(game)) << play.error();
+  const app::LevelPuzzles puzzles = app::level_puzzles(3);
+  app::Move open;
+  open.path = "m21";
+  ASSERT_TRUE(app::make_move(play, open, puzzles)) << play.error();
+  app::Move use;
+  use.kind = app::Move::Kind::Drag;
+  use.item = 12;
+  use.path = "m21_1/hitMc";
+  ASSERT_TRUE(app::make_move(play, use, puzzles)) << play.error();
+  EXPECT_EQ(play.state().game.state.GME_TOPCOUNT, 0);  // the zoom shot closed by itself
+  const std::vector<app::Move> moves = app::list_moves(play, puzzles);
+  EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const app::Move& m) { return m.label() == "press door1/obj18_0"; }));
+  app::Move take;
+  take.path = "door1/obj18_0";
+  ASSERT_TRUE(app::make_move(play, take, puzzles)) << play.error();
+  EXPECT_TRUE(play.state().game.state.held(18));
 }
 
 TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
