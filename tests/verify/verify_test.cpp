@@ -105,7 +105,34 @@ TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
   EXPECT_EQ(by_load.states, by_replay.states) << out.str();
   EXPECT_EQ(by_load.moves_tried, by_replay.moves_tried) << out.str();
   EXPECT_EQ(by_load.restores, by_replay.restores) << out.str();
+  EXPECT_EQ(by_load.stepped, by_replay.stepped) << out.str();
   EXPECT_EQ(by_replay.mismatches, 0u) << out.str();
+}
+
+// Going back to a state by moves already tried from where the search stands
+// finds what a new run for every move finds: the same states through the
+// same moves, every step landing where it led before.
+TEST(VerifyRestore, StepsByKnownMovesFindWhatANewRunFinds) {
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  std::ostringstream out, err;
+  app::SearchReport stepping, new_runs;
+  app::SearchSettings step, runs;
+  step.max_states = runs.max_states = 1000;
+  runs.step_known_moves = false;
+  for (int level : {1, 3}) {
+    ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(level), step, dir.path()}, out, err,
+                                &stepping),
+              0);
+    ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(level), runs, dir.path()}, out, err,
+                                &new_runs),
+              0);
+    EXPECT_GT(stepping.stepped, 0u) << "level " << level;
+    EXPECT_EQ(new_runs.stepped, 0u);
+    EXPECT_EQ(stepping.states, new_runs.states) << "level " << level << "\n" << out.str();
+    EXPECT_EQ(stepping.moves_tried, new_runs.moves_tried) << "level " << level << "\n" << out.str();
+    EXPECT_EQ(stepping.restores + stepping.stepped, new_runs.restores) << "level " << level;
+    EXPECT_EQ(stepping.mismatches, 0u) << "level " << level << "\n" << out.str();
+  }
 }
 
 // Level 1 where opening the folded note (item 8) in the examine window also
