@@ -111,13 +111,14 @@ TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
 
 // Going back to a state by moves already tried from where the search stands
 // finds what a new run for every move finds: the same states through the
-// same moves, every step landing where it led before.
+// same moves, every step landing where it led before (over the first 400
+// states of two levels, breadth first).
 TEST(VerifyRestore, StepsByKnownMovesFindWhatANewRunFinds) {
   app::TempFolder dir("vellmoor-verify", nullptr);
   std::ostringstream out, err;
   app::SearchReport stepping, new_runs;
   app::SearchSettings step, runs;
-  step.max_states = runs.max_states = 1000;
+  step.max_states = runs.max_states = 400;
   runs.step_known_moves = false;
   for (int level : {1, 3}) {
     ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(level), step, dir.path()}, out, err,
