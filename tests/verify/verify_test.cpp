@@ -40,11 +40,12 @@ std::vector<int> levels_with_content() {
   return out;
 }
 
-// The sanitizers make the game several times slower, too slow for the whole
-// search of the larger levels in a test's time. There each level's search
-// stops at this bound: the first states breadth first, every one played and
-// checked as in the whole search (no dead end among them, every one reached
-// again by Load, every move made). The normal build searches every level whole.
+// The sanitizers make the game some twenty times slower, too slow for the
+// whole search of the larger levels in a test's time. There each level's
+// search stops at this bound: the first states breadth first, every one
+// played and checked as in the whole search (no dead end among them, every
+// one reached again, every move made). The normal build searches every
+// level whole.
 #ifdef __SANITIZE_ADDRESS__
 constexpr std::size_t kSanitizedStateBound = 1500;
 #else
@@ -58,30 +59,42 @@ std::string read_file(const std::filesystem::path& file) {
   return s.str();
 }
 
+struct Verified {
+  int code = -1;
+  app::SearchReport report;
+  std::string out;
+};
+
+Verified verify(const engine::LevelContent& content, const std::string& dir, const app::SearchSettings& settings = {}) {
+  std::ostringstream out, err;
+  Verified v;
+  v.code = app::verify_level({game_pack(), config(), content, settings, dir}, out, err, &v.report);
+  v.out = out.str() + err.str();
+  return v;
+}
+
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, HasNoDeadEnd) {
   app::TempFolder dir("vellmoor-verify", nullptr);
-  std::ostringstream out, err;
-  app::SearchReport r;
   app::SearchSettings settings;
   if (kSanitizedStateBound > 0) settings.max_states = kSanitizedStateBound;
-  const int code = app::verify_level({game_pack(), config(), *app::level_content(GetParam()), settings, dir.path()},
-                                     out, err, &r);
-  EXPECT_EQ(code, 0) << out.str() << err.str();
-  EXPECT_EQ(r.dead_ends, 0u) << out.str();
+  const Verified v = verify(*app::level_content(GetParam()), dir.path(), settings);
+  const app::SearchReport& r = v.report;
+  EXPECT_EQ(v.code, 0) << v.out;
+  EXPECT_EQ(r.dead_ends, 0u) << v.out;
   // Every state the search found could be reached again by Load and the
   // moves from there: the saved game holds what the search tells apart.
-  EXPECT_EQ(r.mismatches, 0u) << out.str();
-  EXPECT_TRUE(r.failures.empty()) << out.str();
+  EXPECT_EQ(r.mismatches, 0u) << v.out;
+  EXPECT_TRUE(r.failures.empty()) << v.out;
   if (kSanitizedStateBound > 0 && r.bounded) {
-    EXPECT_EQ(r.explored, kSanitizedStateBound) << out.str();
+    EXPECT_EQ(r.explored, kSanitizedStateBound) << v.out;
     return;
   }
-  EXPECT_FALSE(r.bounded) << out.str();
+  EXPECT_FALSE(r.bounded) << v.out;
   EXPECT_EQ(r.explored, r.states);
-  EXPECT_TRUE(r.final_page_reached) << out.str();
-  EXPECT_TRUE(r.zooms_never_opened.empty()) << out.str();
+  EXPECT_TRUE(r.final_page_reached) << v.out;
+  EXPECT_TRUE(r.zooms_never_opened.empty()) << v.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_content()),
@@ -92,21 +105,19 @@ INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_con
 // (over the first thousand states, breadth first, to keep the replay short).
 TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
   app::TempFolder dir("vellmoor-verify", nullptr);
-  std::ostringstream out, err;
-  app::SearchReport by_load, by_replay;
   app::SearchSettings load, replay;
   load.max_states = replay.max_states = 1000;
   replay.restore = app::Restore::Replay;
-  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), load, dir.path()}, out, err, &by_load),
-            0);
-  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), replay, dir.path()}, out, err, &by_replay),
-            0);
-  EXPECT_TRUE(by_load.bounded);
-  EXPECT_EQ(by_load.states, by_replay.states) << out.str();
-  EXPECT_EQ(by_load.moves_tried, by_replay.moves_tried) << out.str();
-  EXPECT_EQ(by_load.restores, by_replay.restores) << out.str();
-  EXPECT_EQ(by_load.stepped, by_replay.stepped) << out.str();
-  EXPECT_EQ(by_replay.mismatches, 0u) << out.str();
+  const Verified by_load = verify(*app::level_content(1), dir.path(), load);
+  const Verified by_replay = verify(*app::level_content(1), dir.path(), replay);
+  ASSERT_EQ(by_load.code, 0) << by_load.out;
+  ASSERT_EQ(by_replay.code, 0) << by_replay.out;
+  EXPECT_TRUE(by_load.report.bounded);
+  EXPECT_EQ(by_load.report.states, by_replay.report.states) << by_load.out << by_replay.out;
+  EXPECT_EQ(by_load.report.moves_tried, by_replay.report.moves_tried);
+  EXPECT_EQ(by_load.report.restores, by_replay.report.restores);
+  EXPECT_EQ(by_load.report.stepped, by_replay.report.stepped);
+  EXPECT_EQ(by_replay.report.mismatches, 0u) << by_replay.out;
 }
 
 // Going back to a state by moves already tried from where the search stands
@@ -115,24 +126,21 @@ TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
 // states of two levels, breadth first).
 TEST(VerifyRestore, StepsByKnownMovesFindWhatANewRunFinds) {
   app::TempFolder dir("vellmoor-verify", nullptr);
-  std::ostringstream out, err;
-  app::SearchReport stepping, new_runs;
   app::SearchSettings step, runs;
   step.max_states = runs.max_states = 400;
   runs.step_known_moves = false;
   for (int level : {1, 3}) {
-    ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(level), step, dir.path()}, out, err,
-                                &stepping),
-              0);
-    ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(level), runs, dir.path()}, out, err,
-                                &new_runs),
-              0);
-    EXPECT_GT(stepping.stepped, 0u) << "level " << level;
-    EXPECT_EQ(new_runs.stepped, 0u);
-    EXPECT_EQ(stepping.states, new_runs.states) << "level " << level << "\n" << out.str();
-    EXPECT_EQ(stepping.moves_tried, new_runs.moves_tried) << "level " << level << "\n" << out.str();
-    EXPECT_EQ(stepping.restores + stepping.stepped, new_runs.restores) << "level " << level;
-    EXPECT_EQ(stepping.mismatches, 0u) << "level " << level << "\n" << out.str();
+    const Verified stepping = verify(*app::level_content(level), dir.path(), step);
+    const Verified new_runs = verify(*app::level_content(level), dir.path(), runs);
+    ASSERT_EQ(stepping.code, 0) << stepping.out;
+    ASSERT_EQ(new_runs.code, 0) << new_runs.out;
+    const app::SearchReport &a = stepping.report, &b = new_runs.report;
+    EXPECT_GT(a.stepped, 0u) << "level " << level;
+    EXPECT_EQ(b.stepped, 0u);
+    EXPECT_EQ(a.states, b.states) << stepping.out << new_runs.out;
+    EXPECT_EQ(a.moves_tried, b.moves_tried) << "level " << level;
+    EXPECT_EQ(a.restores + a.stepped, b.restores) << "level " << level;
+    EXPECT_EQ(a.mismatches, 0u) << stepping.out;
   }
 }
 
@@ -152,20 +160,6 @@ engine::LevelContent note_used_up_in_window(bool keep_close_button) {
     return all;
   };
   return c;
-}
-
-struct Verified {
-  int code = -1;
-  app::SearchReport report;
-  std::string out;
-};
-
-Verified verify(const engine::LevelContent& content, const std::string& dir) {
-  std::ostringstream out, err;
-  Verified v;
-  v.code = app::verify_level({game_pack(), config(), content, {}, dir}, out, err, &v.report);
-  v.out = out.str() + err.str();
-  return v;
 }
 
 TEST(VerifyTheCloseButtonMend, KeepsAWindowWhoseItemLeftThePanelClosable) {
