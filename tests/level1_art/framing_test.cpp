@@ -240,6 +240,29 @@ TEST_P(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
   each_window_frame(check);
 }
 
+// A found item, a dial, a bell or a tally lies wholly inside a box the
+// close-up draws round things (the thing itself, its open inside, a clue
+// card, a sub-zoom's inset) or wholly outside it, never across its outline.
+void check_on_borders(const std::string& where, const Clip& clip, const Rect&) {
+  const std::vector<Border> boxes = borders_of(clip, true);
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible() || k->name().empty() || k->name() == "hitMc" || k->name() == "clickmc") continue;
+    for (const Border& b : boxes)
+      EXPECT_FALSE(crosses(k->bounds(), b)) << where << ": " << k->name() << " " << describe(k->bounds())
+                                            << " lies on the border of " << describe(b.box);
+  }
+}
+
+// Fenwick Mill's close-ups box everything they show; Harrow Hall's boards
+// set their arrows and spots on their rims on purpose, so this check is the
+// mill's.
+class BoxedLevelFraming : public Level1Framing {};
+
+TEST_P(BoxedLevelFraming, NoControlOrFoundItemLiesOnABorder) {
+  each_close_up_frame(check_on_borders);
+  each_window_frame(check_on_borders);
+}
+
 // ---------------------------------------------------------------- contrast
 
 // Relative luminance of an sRGB colour, as contrast ratios use it.
@@ -351,19 +374,13 @@ TEST_P(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
   }
 }
 
-// Harrow Hall and Marsh Keep; Fenwick Mill's lids still slide out of its
-// close-ups' frame, and it joins once they do not.
-std::vector<LevelArt> framed_levels() {
-  std::vector<LevelArt> out;
-  for (const LevelArt& a : drawn_levels())
-    if (a.level != 2) out.push_back(a);
-  return out;
+std::string level_name(const ::testing::TestParamInfo<LevelArt>& info) {
+  return "Level" + std::to_string(info.param.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Framing, ::testing::ValuesIn(framed_levels()),
-                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
-INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Contrast, ::testing::ValuesIn(framed_levels()),
-                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Framing, ::testing::ValuesIn(drawn_levels()), level_name);
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Contrast, ::testing::ValuesIn(drawn_levels()), level_name);
+INSTANTIATE_TEST_SUITE_P(BoxedLevels, BoxedLevelFraming, ::testing::Values(drawn_levels()[1]), level_name);
 
 }  // namespace
 }  // namespace vm::level1_art_test
