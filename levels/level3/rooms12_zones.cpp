@@ -39,7 +39,12 @@ ZoneTable exit_zone(ZoneKit& kit) {
   t.zoom = 7;
   // The door draws the room picture itself: closed, or open with the door in it.
   t.closed.form = engine::ClosedForm::StopOnly;
-  t.closed.then = [door](ZoneKit&, Clip& zoom) { door->show(zoom.child("m7_2")); };
+  // Its "horn" shows the horn standing in the gate once it has been placed.
+  t.closed.then = [door](ZoneKit& zones, Clip& zoom) {
+    ClipPtr picture = zoom.child("m7_2");
+    door->show(picture);
+    if (ClipPtr horn = picture ? picture->child("horn") : nullptr) horn->set_visible(zones.flag(7));
+  };
   engine::InnerHook woken = sub_zoom_spot("a3", skip_if(8, "a6"));
   woken.lock = Lock::Off;
   woken.click_label = "a4";

@@ -253,6 +253,33 @@ void check_on_borders(const std::string& where, const Clip& clip, const Rect&) {
   }
 }
 
+// A card drawn as one piece (an outlined panel with writing on it: a clue's
+// code laid on the thing it was found in).
+bool is_card(const Clip& clip) {
+  if (!clip.name().empty() || !clip.children().empty()) return false;
+  bool panel = false, writing = false;
+  for (const art::Shape* s : shapes_on_frame(clip)) {
+    panel |= s->kind == art::ShapeKind::RoundRect && s->stroke && s->stroke->a > 0;
+    writing |= s->kind == art::ShapeKind::Text;
+  }
+  return panel && writing;
+}
+
+// Such a card lies wholly inside every box the close-up draws round a thing,
+// or wholly outside it: a code card wider than the chest it lies in is not.
+TEST_P(Level1Framing, NoCardLiesAcrossABorder) {
+  if (!square_borders_checked(GetParam().level)) GTEST_SKIP() << "Harrow Hall's boards are not boxed";
+  each_close_up_frame([](const std::string& where, const Clip& clip, const Rect&) {
+    const std::vector<Border> boxes = borders_of(clip, true);
+    for (const ClipPtr& k : clip.children()) {
+      if (!k->visible() || !is_card(*k)) continue;
+      for (const Border& b : boxes)
+        EXPECT_FALSE(crosses(k->bounds(), b)) << where << ": the card " << describe(k->bounds())
+                                              << " lies on the border of " << describe(b.box);
+    }
+  });
+}
+
 // Fenwick Mill's close-ups box everything they show; Harrow Hall's boards
 // set their arrows and spots on their rims on purpose, so this check is the
 // mill's.

@@ -25,14 +25,13 @@ Shapes corner_marks(float w, float h) {
           line({{l, h}, {0, h}, {0, h - l}}, c, 3)};
 }
 
-// A magnifying glass round (cx, cy): the game's mark for "look closer".
+}  // namespace
+
 Shapes magnifier_mark(float cx, float cy, float r) {
   return {line({{cx + r * 0.6f, cy + r * 0.6f}, {cx + r * 1.5f, cy + r * 1.5f}}, pal::amber, r * 0.45f),
           ellipse(cx, cy, r, r, {pal::navy, pal::amber, r * 0.3f}),
           ellipse(cx - r * 0.3f, cy - r * 0.3f, r * 0.3f, r * 0.25f, {"#f3e9d288"})};
 }
-
-}  // namespace
 
 std::string zoom_symbol(int n) { return level_symbol("Zoom" + std::to_string(n)); }
 std::string inner_symbol(int n) { return level_symbol("Inner" + std::to_string(n)); }

@@ -37,6 +37,9 @@ void add_zoom_shot_with_done(Book& book, int n, const std::string& caption, Shap
 // border and the magnifier by its title, unlike any close-up.
 Shapes subzoom_frame(const std::string& title);
 
+// A magnifying glass round (cx, cy): the game's mark for "look closer".
+Shapes magnifier_mark(float cx, float cy, float r);
+
 // A short line of help on a dark strip, legible over any picture; a child
 // made for its text.
 Json hint_line(Book& book, const std::string& s, float y = 398);

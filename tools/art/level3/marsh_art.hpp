@@ -46,5 +46,7 @@ std::string place_caption(int zoom);
 // A code as the close-ups and the window show it: the lock's emblem and
 // name, then one tile per dial.
 std::vector<Json> code_plate(int lock_zoom, const std::vector<int>& code, float cx, float cy, float size);
+// The width of such a plate for a lock of `dials` dials.
+float code_plate_width(int dials, float size);
 
 }  // namespace vm::artgen

@@ -53,10 +53,12 @@ void add_play_and_final(Book& book) {
   add_level_frame(book, art);
 }
 
+// The window's card covers a sub-zoom open under it, border and title and
+// all, so only the window is seen.
 Shapes card(const std::string& title) {
-  return {round_rect(164, 70, 360, 340, 18, {pal::shadow}),
-          round_rect(160, 64, 360, 340, 18, {marsh::peat_dark, marsh::reed, 3}),
-          text(title, 160, 72, 360, 28, {17, marsh::bone, "center", true})};
+  return {round_rect(70, 66, 548, 360, 18, {pal::shadow}),
+          round_rect(66, 60, 548, 360, 18, {marsh::peat_dark, marsh::reed, 3}),
+          text(title, 160, 70, 360, 28, {17, marsh::bone, "center", true})};
 }
 
 // A window content that opens with a press on its clasp: the lid lifts off
@@ -104,12 +106,18 @@ Shapes lock_emblem(int zoom, float cx, float cy, float r, const char* fill, cons
   return {};
 }
 
+namespace {
+constexpr float kTile = 1.25f, kGap = 0.35f, kPad = 0.3f;  // times the plate's size
+}  // namespace
+
+float code_plate_width(int dials, float size) { return size * (kTile * fl(dials) + kGap * fl(dials - 1) + 2 * kPad); }
+
 Shapes code_plate(int zoom, const std::vector<int>& code, float cx, float cy, float size) {
   // One tile per dial, apart from each other, under a head line naming the
   // lock by its emblem and its name.
-  const float tile = size * 1.25f, gap = size * 0.35f, pad = size * 0.3f, head = 24;
+  const float tile = size * kTile, gap = size * kGap, pad = size * kPad, head = 24;
   const int n = static_cast<int>(code.size());
-  const float w = tile * fl(n) + gap * fl(n - 1) + 2 * pad, h = head + tile * 1.15f + pad * 1.5f;
+  const float w = code_plate_width(n, size), h = head + tile * 1.15f + pad * 1.5f;
   const float top = cy - h / 2, left = cx - w / 2;
   const LockLook& look = lock_look(zoom);
   Shapes s = {round_rect(left, top, w, h, 8, {marsh::bone, marsh::ink, 2})};

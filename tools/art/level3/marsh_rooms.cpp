@@ -4,6 +4,7 @@
 // as its table has, and a clue shows the code or the order of the lock it
 // opens, as that lock's table holds it.
 
+#include <algorithm>
 #include <map>
 
 #include "furniture.hpp"
@@ -167,7 +168,13 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
     case Thing::Strongbox:
       out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s}),
              round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
-      for (int k = 0; k < 3; ++k) out.push_back(rect(cx - w * 0.24f + w * 0.18f * fl(k), cy - h * 0.1f, w * 0.12f, h * 0.2f, {marsh::bone}));
+      {
+        // One window per dial of the lock, spread over the dial plate.
+        const int dials = lock ? dial_lock(lock)->dials : 3;
+        const float step = w * 0.52f / fl(dials), win = step * 0.66f;
+        for (int k = 0; k < dials; ++k)
+          out.push_back(rect(cx - w * 0.26f + step * fl(k) + (step - win) / 2, cy - h * 0.1f, win, h * 0.2f, {marsh::bone}));
+      }
       if (lock)
         for (auto& j : lock_emblem(lock, cx, y + h * 0.2f, 6 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
       break;
@@ -178,6 +185,23 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
   return out;
 }
 
+// The width of a thing's front, `s` times its room size, that a card laid on
+// it must keep within.
+float front_width(Thing t, float s) {
+  switch (t) {
+    case Thing::Jar: return 90 * s * 0.84f;
+    case Thing::Cupboard: return 90 * s * 0.8f;
+    case Thing::Barrel: return 90 * s * 0.76f;
+    default: return 90 * s;
+  }
+}
+
+// The size of a code card of `dials` tiles (code_plate) that fits on the
+// thing's front with a margin each side, 40 at most.
+float plate_size(Thing t, float s, int dials) {
+  return std::min(40.0f, (front_width(t, s) - 24) / code_plate_width(dials, 1));
+}
+
 // The name of a thing in the room, under it.
 Json caption(const char* name, float cx, float top) { return text(name, cx - 50, top, 100, 18, {11, marsh::bone, "center"}); }
 
@@ -185,17 +209,37 @@ Json caption(const char* name, float cx, float top) { return text(name, cx - 50,
 Shapes in_room(const Place& p, bool open, int item_inside, int lock = 0) {
   Shapes s = thing(p.thing, p.cx, p.cy, 1, open, lock);
   s.push_back(caption(p.caption, p.cx, p.cy + 40));
+  // Shut, it wears the mark for a closer look: it is opened in its close-up,
+  // not by dropping an item on it here.
+  if (!open)
+    for (auto& j : magnifier_mark(p.cx + 38, p.cy - 34, 8)) s.push_back(std::move(j));
   if (open && item_inside) s.push_back(room_item(item_inside, p.cx, p.cy + 10, 0.45f));
   return s;
 }
 
-// A slot that shows which item fits: the item's silhouette in a dashed box.
+// The picture of an item as a slot shows it: each part of the item dimmed
+// to a glaze of its colour and outlined in that colour at full strength, so
+// the item reads at a glance (a copper key is not a brass one) and still
+// looks like a place for it rather than the item itself.
+std::string slot_picture(Book& b, int item) {
+  const std::string name = level_symbol("Slot" + std::to_string(item));
+  if (b.has(name)) return name;
+  Shapes parts = marsh_item(item);
+  for (Json& j : parts) {
+    if (!j.contains("fill")) continue;
+    const std::string colour = j["fill"].get<std::string>().substr(0, 7);
+    j["fill"] = colour + "4d";
+    j["stroke"] = colour;
+    j["strokeWidth"] = 2.5;
+  }
+  return shape_symbol(b, name, std::move(parts));
+}
+
+// A slot that shows which item fits: the item's glazed picture in a box.
 // It stands on frame `frame` only.
-Shapes item_slot(int item, float cx, float cy, int frame = 1) {
-  Shapes s = {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#0000004d", marsh::reed, 2}), frame)};
-  s.push_back(on_frame(keyed(icon_symbol(item), "", {{.frame = frame, .x = cx, .y = cy, .sx = 1.0f, .sy = 1.0f, .alpha = 0.35f}}),
-                       frame));
-  return s;
+Shapes item_slot(Book& b, int item, float cx, float cy, int frame = 1) {
+  return {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#0000004d", marsh::reed, 2}), frame),
+          on_frame(place(slot_picture(b, item), "", cx, cy), frame)};
 }
 
 // A child drawn of shapes only, made once under the level's prefix.
@@ -218,7 +262,7 @@ void item_use_zone(Book& b, const Place& p) {
   const int last = kUse.frames();
   in.add(thing(p.thing, 340, 230, 2.6f, false));
   in.add(drop_area(b, 200, 110, 280, 240));
-  in.add(item_slot(used, 500, 150));
+  in.add(item_slot(b, used, 500, 150));
   in.add(item_moves_in(used, 500, 150, first_half(anim)));
   add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
   in.add(on_frame(hint_line(b, std::string("It takes the thing shown in the slot.")), 1));
@@ -227,7 +271,9 @@ void item_use_zone(Book& b, const Place& p) {
     in.add(on_frame(pickup(given, 340, 260), last));
   } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
     const Place* lock_place = place_of(lock->zoom);
-    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->zoom, lock->solution, 340, 250, 40)), last));
+    in.add(on_frame(drawn(b, "Clue" + std::to_string(n),
+                          code_plate(lock->zoom, lock->solution, 340, 250, plate_size(p.thing, 2.6f, lock->dials))),
+                    last));
     in.add(on_frame(hint_line(b, std::string("A code, for the ") + (lock_place ? lock_place->caption : "lock") + "."), last));
   }
   b.add(inner_symbol(n), in);
@@ -247,7 +293,7 @@ void hatch_zone(Book& b, const Place& p) {
   in.add_on(sub, sub, subzoom_frame("Behind the hatch: an empty socket"));
   in.add_on(sub + 1, last, subzoom_frame("Behind the hatch: the fuse sits in its socket"));
   in.add(on_frames(drop_area(b, 250, 130, 180, 200), sub, last));
-  in.add(item_slot(used, 340, 230, sub));
+  in.add(item_slot(b, used, 340, 230, sub));
   in.add(item_moves_in(used, 340, 230, first_half(anim)));
   in.add(on_frames(round_rect(296, 176, 88, 108, 10, {marsh::ink, marsh::reed_dim, 2}), first_half(anim).last + 1, last));
   in.add(on_frames(place(icon_symbol(used), "", 340, 230, 1.4f), first_half(anim).last + 1, last));
@@ -308,7 +354,7 @@ void gate_zone(Book& b) {
   // between the horn's socket and the plate of studs, over nothing to press.
   in.add_all({rect(190, 66, 300, 318, {marsh::peat, marsh::ink, 3}), rect(230, 96, 220, 266, {marsh::peat_dark})});
   in.add(drop_area(b, 190, 66, 300, 318));
-  in.add(item_slot(used, 340, 136));
+  in.add(item_slot(b, used, 340, 136));
   in.add(item_moves_in(used, 340, 136, wake));
   in.add(on_frames(place(icon_symbol(used), "", 340, 136, 1.4f), wake.last + 1, last));  // the horn in its socket
   in.add(on_frame(hint_line(b, "The gate. Its socket is shaped for a horn."), 1));
@@ -320,12 +366,14 @@ void gate_zone(Book& b) {
   in.add(fade_in(shape_symbol(b, studs_plate, plate), 0, 0, wake.first, last, second_half(wake)));
   in.add(on_frame(click_spot(b, 250, 222, 180, 140), rest));
   in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
-  in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: press them in their order"));
+  // The order stands on the chalk board, and the studs count every press as
+  // wrong until the board has been read in this game: both are said here.
+  in.add_on(panel.first, panel.last, subzoom_frame("Press the studs in the order on the chalk board"));
   for (int k = 1; k <= lock.buttons; ++k)
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
                      panel.last));
   in.add(on_frames(place(marsh_tally_symbol(), lock.tally, 340, 352), panel.first, panel.last));
-  in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "Until the board is read this game, every press is wrong.", 384), panel.first, panel.last));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
 
@@ -342,6 +390,8 @@ void gate_zone(Book& b) {
   pic.add(on_frame(rect(270, 212, 120, 190, {marsh::peat, marsh::ink, 2}), 1));
   pic.add(on_frame(rect(270, 240, 120, 22, {marsh::stone}), 1));
   pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 212), 2));
+  // The horn in its socket over the bar, shown by the zone once it is placed.
+  pic.add(on_frame(hidden(place(icon_symbol(used), "horn", 330, 226, 0.65f)), 1));
   pic.add(caption("Gate", 330, 408));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Gate");
@@ -426,7 +476,7 @@ void cupboard_zone(Book& b) {
   const int last = kUse.frames();
   in.add(rect(200, 90, 280, 300, {marsh::ink, marsh::stone_dark, 3}));
   in.add(drop_area(b, 200, 90, 280, 300));
-  in.add(item_slot(used, 340, 240));
+  in.add(item_slot(b, used, 340, 240));
   in.add(item_moves_in(used, 340, 240, anim));
   in.add(fade_in(shape_symbol(b, level_symbol("CupboardLight"), {ellipse(340, 240, 120, 120, {"#f0a84855"})}), 0, 0,
                  anim.first, last, second_half(anim)));
