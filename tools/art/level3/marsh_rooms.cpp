@@ -368,7 +368,7 @@ void gate_zone(Book& b) {
   in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
   // The order stands on the chalk board, and the studs count every press as
   // wrong until the board has been read in this game: both are said here.
-  in.add_on(panel.first, panel.last, subzoom_frame("Press the studs in the order on the chalk board"));
+  in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: their order is on the chalk board"));
   for (int k = 1; k <= lock.buttons; ++k)
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
                      panel.last));
@@ -391,8 +391,9 @@ void gate_zone(Book& b) {
   pic.add(on_frame(rect(270, 240, 120, 22, {marsh::stone}), 1));
   pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 212), 2));
   // The horn in its socket over the bar, shown by the zone once it is placed.
-  pic.add(on_frame(hidden(place(icon_symbol(used), "horn", 330, 226, 0.65f)), 1));
+  pic.add(on_frame(hidden(place(icon_symbol(used), "horn", 330, 227, 0.6f)), 1));
   pic.add(caption("Gate", 330, 408));
+  pic.add_on(1, 1, magnifier_mark(392, 208, 8));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Gate");
 }
@@ -416,6 +417,7 @@ void order_board_zone(Book& b) {
   Shapes closed = {rect(80, 100, 70, 80, {marsh::peat, marsh::reed, 2})};
   for (int k = 0; k < 9; ++k) closed.push_back(ellipse(95 + 20 * fl(k % 3), 120 + 20 * fl(k / 3), 5, 5, {marsh::bone}));
   closed.push_back(caption("Chalk board", 115, 184));
+  for (auto& j : magnifier_mark(146, 102, 8)) closed.push_back(std::move(j));
   add_zoom_shot(b, n, "Chalk board", closed);
 }
 
@@ -435,6 +437,7 @@ void rope_hook(Book& b) {
   Shapes closed = hook, done = hook;
   closed.push_back(room_item(item_given_by(23), 110, 330, 0.6f));
   for (Shapes* s : {&closed, &done}) s->push_back(caption("Hook", 110, 362));
+  for (auto& j : magnifier_mark(132, 296, 8)) closed.push_back(std::move(j));
   offer_zone(b, 23, "Hook by the stairs", closed, done);
 }
 
@@ -502,6 +505,7 @@ void cupboard_zone(Book& b) {
   pic.add(on_frame(rect(305, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
   pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 305, 115), 2));
   pic.add(caption("Dark cupboard", 350, 212));
+  pic.add_on(1, 1, magnifier_mark(392, 112, 8));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Dark cupboard");
 }
