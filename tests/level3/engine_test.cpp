@@ -245,6 +245,24 @@ TEST_F(Gate, EveryStudAnswersAPressWhereItIsDrawn) {
   EXPECT_EQ(studs, 9);
 }
 
+// The gate in the room shows the horn in its socket once it has been placed,
+// and not before.
+TEST_F(Level3Test, TheHornShowsInTheGateInTheRoomOnceItIsPlaced) {
+  play();
+  EXPECT_EQ(label(picture(7)), "a1");
+  EXPECT_FALSE(visible(picture(7) + "/horn"));
+  give(9);
+  open_zoom(7);
+  down();
+  EXPECT_FALSE(visible(picture(7) + "/horn")) << "held, not yet placed";
+  open_zoom(7);
+  drag(9, inner(7) + "/hitMc");
+  ASSERT_TRUE(rests_on(inner(7), "a3"));
+  down();
+  EXPECT_EQ(label(picture(7)), "a1") << "the gate still shut";
+  EXPECT_TRUE(visible(picture(7) + "/horn"));
+}
+
 // While the try is right, each pressed stud stays pressed and the tally counts it.
 TEST_F(Gate, ARightPressShowsPressedAndIsCounted) {
   set_flags({22});
