@@ -16,12 +16,18 @@ namespace {
 using FaceFn = Shapes (*)(int position);
 
 // A dial of `positions` faces and one frame more that shows the first again.
+//
+// The extra frame is drawn after the loop, not by a "past the last face, show
+// the first" choice inside it: GCC 12 (-O2 and -O3) turns `shown = f >
+// positions ? 1 : f` used only as `shown == 2` (the two-face dials) into `f`
+// but keeps the range [1, positions] it knew for `shown`; the loop bound then
+// taken from that range makes the end test always false and the loop never
+// ends. The loop below has nothing of the kind, and a face is drawn once per
+// frame as before.
 void add_dial(Book& book, const std::string& name, int positions, FaceFn face) {
   Symbol s(positions + 1);
-  for (int f = 1; f <= positions + 1; ++f) {
-    const int shown = f > positions ? 1 : f;
-    s.add_on(f, f, face(shown));
-  }
+  for (int f = 1; f <= positions; ++f) s.add_on(f, f, face(f));
+  s.add_on(positions + 1, positions + 1, face(1));
   s.stop_every_frame();
   book.add(name, s);
 }
