@@ -19,6 +19,7 @@ puzzles::OrderedPressTable nine_buttons() {
   t.panel_label = "a4";
   t.success_label = "a5";
   t.solved_label = "a6";
+  t.tally = "count";  // the presses of the visit, and whether a wrong one spoilt it
   return t;
 }
 

@@ -355,8 +355,11 @@ TEST_F(Binary, TwoCopiesOnOneStoreFolderNeverLeaveATornSave) {
     vm::DecodedRecord rec = vm::decode_record(read_file(store_file));
     if (rec.data && vm::flow::decode_level_record(*rec.data, fit).game) ++whole;
   };
+  // Bounded by time, not by a number of reads: on a loaded machine a read
+  // takes longer and a copy takes longer to play its script.
   const auto read_until = [&](const std::function<bool()>& done) {
-    for (int n = 0; n < 200000 && !done(); ++n) read_store();
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!done() && std::chrono::steady_clock::now() < give_up) read_store();
   };
 
   Running first, second;

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "level1_art_support.hpp"
-#include "levels/level1/level1_content.hpp"
+#include "engine/level_content.hpp"
 #include "platform/sdl/fonts.hpp"
 #include "platform/sdl/headless.hpp"
 #include "platform/stage.hpp"
@@ -103,18 +103,27 @@ std::optional<Rect> caption_box(const Clip& clip) {
   return box;
 }
 
-// A panel's border: the rounded panels the art frames things with (the
-// close-up, a sub-zoom's inset, the window's card), drawn with an outline.
+// A panel's border: the outlined panels the art frames things with (the
+// close-up, a sub-zoom's inset, the window's card, a gate or a box drawn
+// large in a close-up).
 struct Border {
   Rect box;
   float width = 0;
 };
 
-std::vector<Border> borders_of(const Clip& clip) {
+// Outlined plain boxes count as borders too where a level's hints keep off
+// them; Harrow Hall's hints still lie across the edges of its furniture.
+bool square_borders_checked(int level) { return level != 1; }
+
+std::vector<Border> borders_of(const Clip& clip, bool square_borders) {
   std::vector<Border> out = {{kCloseUp, 2}};
-  for (const art::Shape* s : shapes_on_frame(clip))
-    if (s->kind == art::ShapeKind::RoundRect && s->stroke && s->stroke->a > 0)
+  for (const art::Shape* s : shapes_on_frame(clip)) {
+    const bool outlined = s->stroke && s->stroke->a > 0;
+    if ((s->kind == art::ShapeKind::RoundRect || (square_borders && s->kind == art::ShapeKind::Rect)) && outlined)
       out.push_back({stage_box(clip, *s), s->stroke_width});
+    // A sub-zoom dims the whole close-up: the borders under it are not seen.
+    if (s->kind == art::ShapeKind::Rect && !outlined && inside(stage_box(clip, *s), kCloseUp)) out.resize(1);
+  }
   return out;
 }
 
@@ -146,24 +155,30 @@ Rect card_of(const Clip& content) {
   return card;
 }
 
-class Level1Framing : public ::testing::Test {
+// Every drawn level's close-ups and windows, one level per run.
+class Level1Framing : public ::testing::TestWithParam<LevelArt> {
  protected:
-  Level1Framing() : stage_(game_pack(), "Level1Clip"), level_(stage_.root()) {}
+  Level1Framing() : stage_(game_pack(), GetParam().clip), level_(stage_.root()) {}
+
+  const engine::LevelContent& content() const { return *GetParam().content; }
 
   // Zoom shot n open on its close-up, every frame of its inner clip in turn.
   template <typename Fn>
   void each_close_up_frame(Fn fn) {
-    for (int n = 1; n <= 25; ++n) {
-      level_->goto_and_stop(room_of(n) + 1);
-      const std::string m = "m" + std::to_string(n);
-      ClipPtr zoom = level_->child("Clip" + std::to_string(room_of(n)))->child(m);
-      ASSERT_TRUE(zoom) << m;
-      zoom->goto_and_stop("a2");
-      ClipPtr inner = zoom->child(m + "_1");
-      ASSERT_TRUE(inner) << m;
-      for (int f = 1; f <= inner->total_frames(); ++f) {
-        inner->goto_and_stop(f);
-        fn(m + "_1 frame " + std::to_string(f), *inner, kCloseUp);
+    for (std::size_t r = 0; r < content().rooms.size(); ++r) {
+      const int room = static_cast<int>(r) + 1;
+      for (int n = content().rooms[r].first; n <= content().rooms[r].last; ++n) {
+        level_->goto_and_stop(room + 1);
+        const std::string m = "m" + std::to_string(n);
+        ClipPtr zoom = level_->child("Clip" + std::to_string(room))->child(m);
+        ASSERT_TRUE(zoom) << m;
+        zoom->goto_and_stop("a2");
+        ClipPtr inner = zoom->child(m + "_1");
+        ASSERT_TRUE(inner) << m;
+        for (int f = 1; f <= inner->total_frames(); ++f) {
+          inner->goto_and_stop(f);
+          fn(m + "_1 frame " + std::to_string(f), *inner, kCloseUp);
+        }
       }
     }
   }
@@ -173,7 +188,7 @@ class Level1Framing : public ::testing::Test {
   template <typename Fn>
   void each_window_frame(Fn fn) {
     level_->goto_and_stop(engine::kRoom1);
-    const int windows = static_cast<int>(levels::level1_content().GME_IN_WIN_ARR.size()) - 1;
+    const int windows = static_cast<int>(content().GME_IN_WIN_ARR.size()) - 1;
     each_window_content_frame(*level_, windows,
                               [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
   }
@@ -194,11 +209,11 @@ void check_inside(const std::string& where, const Clip& clip, const Rect& frame)
                                                     << " leaves the frame " << describe(frame);
 }
 
-TEST_F(Level1Framing, NothingOfACloseUpLeavesItsFrame) { each_close_up_frame(check_inside); }
+TEST_P(Level1Framing, NothingOfACloseUpLeavesItsFrame) { each_close_up_frame(check_inside); }
 
-TEST_F(Level1Framing, NothingOfTheExamineWindowLeavesItsCard) { each_window_frame(check_inside); }
+TEST_P(Level1Framing, NothingOfTheExamineWindowLeavesItsCard) { each_window_frame(check_inside); }
 
-void check_captions(const std::string& where, const Clip& clip, const Rect&) {
+void check_captions(const std::string& where, const Clip& clip, bool square_borders) {
   std::vector<Rect> captions;
   for (const ClipPtr& k : clip.children())
     if (k->visible())
@@ -207,7 +222,7 @@ void check_captions(const std::string& where, const Clip& clip, const Rect&) {
     if (s->kind == art::ShapeKind::Text && !s->text.empty()) captions.push_back(glyph_box(clip, *s));
   std::vector<ClipPtr> controls;
   collect_controls(clip, controls);
-  const std::vector<Border> borders = borders_of(clip);
+  const std::vector<Border> borders = borders_of(clip, square_borders);
   for (const Rect& c : captions) {
     for (const ClipPtr& k : controls)
       EXPECT_FALSE(c.overlaps(k->bounds()))
@@ -218,9 +233,34 @@ void check_captions(const std::string& where, const Clip& clip, const Rect&) {
   }
 }
 
-TEST_F(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
-  each_close_up_frame(check_captions);
-  each_window_frame(check_captions);
+TEST_P(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
+  const bool square = square_borders_checked(GetParam().level);
+  const auto check = [&](const std::string& where, const Clip& clip, const Rect&) { check_captions(where, clip, square); };
+  each_close_up_frame(check);
+  each_window_frame(check);
+}
+
+// A found item, a dial, a bell or a tally lies wholly inside a box the
+// close-up draws round things (the thing itself, its open inside, a clue
+// card, a sub-zoom's inset) or wholly outside it, never across its outline.
+void check_on_borders(const std::string& where, const Clip& clip, const Rect&) {
+  const std::vector<Border> boxes = borders_of(clip, true);
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible() || k->name().empty() || k->name() == "hitMc" || k->name() == "clickmc") continue;
+    for (const Border& b : boxes)
+      EXPECT_FALSE(crosses(k->bounds(), b)) << where << ": " << k->name() << " " << describe(k->bounds())
+                                            << " lies on the border of " << describe(b.box);
+  }
+}
+
+// Fenwick Mill's close-ups box everything they show; Harrow Hall's boards
+// set their arrows and spots on their rims on purpose, so this check is the
+// mill's.
+class BoxedLevelFraming : public Level1Framing {};
+
+TEST_P(BoxedLevelFraming, NoControlOrFoundItemLiesOnABorder) {
+  each_close_up_frame(check_on_borders);
+  each_window_frame(check_on_borders);
 }
 
 // ---------------------------------------------------------------- contrast
@@ -313,17 +353,18 @@ class Level1Contrast : public Level1Framing {
   std::string regular_, bold_;
 };
 
-TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
+TEST_P(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
   level_->goto_and_stop(engine::kRoom1);
   ClipPtr content = level_->child("PAN_MC")->child("CONT_MC");
   ClipPtr slot = content->child("nn0");
   ASSERT_TRUE(slot);
-  for (int i = 1; i <= 20; ++i) {
+  const int items = GetParam().content->GME_TOTAL;
+  for (int i = 1; i <= items; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     ASSERT_TRUE(md);
     md->set_visible(false);
   }
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= items; ++i) {
     ClipPtr md = content->child("md" + std::to_string(i));
     const Point home{md->x(), md->y()};
     md->set_position(slot->x(), slot->y());
@@ -332,6 +373,14 @@ TEST_F(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
     md->set_position(home.x, home.y);
   }
 }
+
+std::string level_name(const ::testing::TestParamInfo<LevelArt>& info) {
+  return "Level" + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Framing, ::testing::ValuesIn(drawn_levels()), level_name);
+INSTANTIATE_TEST_SUITE_P(DrawnLevels, Level1Contrast, ::testing::ValuesIn(drawn_levels()), level_name);
+INSTANTIATE_TEST_SUITE_P(BoxedLevels, BoxedLevelFraming, ::testing::Values(drawn_levels()[1]), level_name);
 
 }  // namespace
 }  // namespace vm::level1_art_test

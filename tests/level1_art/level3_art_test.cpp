@@ -1,8 +1,8 @@
 // What Marsh Keep's art has of its own, beyond what every drawn level's art
 // is checked for: the contract covers the winch and reports its broken pieces
 // by path, no zoom shot of a room covers another (the winch among them), every
-// dial face shows its number, and every clue shows what its lock wants, as the
-// lock's table holds it.
+// dial face shows its number, every clue shows what its lock wants, as the
+// lock's table holds it, in the lock's own colour.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "levels/level3/level3_content.hpp"
 #include "levels/level3/level3_puzzles.hpp"
+#include "levels/level3/level3_tables.hpp"
 #include "platform/art_loader.hpp"
 #include "platform/stage.hpp"
 #include "level1_art_support.hpp"
@@ -121,6 +122,24 @@ TEST_F(Level3Layout, ZoomShotsOfARoomDoNotCoverOneAnother) {
   }
 }
 
+// Before the winch turns, the cage hangs out of reach; the picture the winch
+// shows when it has lowered it (obj21_0) hides the raised cage wholly, so
+// the cage is seen in one place at a time.
+TEST_F(Level3Layout, TheLoweredCageHidesTheRaisedOne) {
+  level_->goto_and_stop(5);
+  ClipPtr cage = level_->child("Clip4")->child("m" + std::to_string(levels::level3::kLateZoom));
+  ASSERT_TRUE(cage);
+  cage->goto_and_stop("a1");
+  ClipPtr lowered = cage->child("obj21_0");
+  ASSERT_TRUE(lowered);
+  const Rect down = lowered->bounds();
+  lowered->set_visible(false);
+  const Rect up = cage->bounds();
+  EXPECT_LT(up.bottom(), down.bottom() - 100) << "the cage hangs well above where it comes down";
+  EXPECT_TRUE(up.x >= down.x && up.y >= down.y && up.right() <= down.right() && up.bottom() <= down.bottom())
+      << "the raised cage shows beside the lowered one";
+}
+
 // ---------------------------------------------------------------- pictures and clues
 
 TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
@@ -136,16 +155,50 @@ TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
 
 // Where each lock's code is found: the close-up that shows it once its clue
 // has been found, or the window content.
+const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
+                                            {12, "Level3Clip/IN_WIN_PAN/in_3"},
+                                            {13, inner_path(6)},
+                                            {18, inner_path(9)},
+                                            {22, inner_path(16)}};
+
 TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
-  const std::map<int, std::string> clue_of = {{4, "Level3Clip/IN_WIN_PAN/in_2"},
-                                              {12, "Level3Clip/IN_WIN_PAN/in_3"},
-                                              {13, inner_path(6)},
-                                              {18, inner_path(9)},
-                                              {22, inner_path(16)}};
   for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
     ASSERT_TRUE(clue_of.count(lock.zoom)) << lock.zoom;
     const art::Symbol& s = at(clue_of.at(lock.zoom));
     EXPECT_TRUE(shows_code(texts_on(s, s.frames), lock.solution)) << "zoom shot " << lock.zoom << "'s code";
+  }
+}
+
+// The colours of a symbol's outlined rounded panels on `frame`, its own and
+// its children's, one level down.
+std::vector<art::Color> panel_edges(const art::Symbol& s, int frame) {
+  std::vector<art::Color> out;
+  const auto add = [&](const art::Symbol& from, int f) {
+    for (const art::Shape& sh : from.shapes)
+      if (sh.kind == art::ShapeKind::RoundRect && sh.stroke && f >= sh.first_frame && f <= sh.last_frame)
+        out.push_back(*sh.stroke);
+  };
+  add(s, frame);
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol)) add(*child, 1);
+  return out;
+}
+
+// Each dial lock looks its own: its dials are edged in a colour no other
+// lock's dials have, and the clue to its code shows its tiles in that colour.
+TEST(Level3Pictures, EachDialLockHasItsOwnColourAndItsClueShowsIt) {
+  std::map<int, art::Color> colour_of;
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    const std::vector<art::Color> dial = panel_edges(at(inner_path(lock.zoom) + "/c1"), 1);
+    ASSERT_FALSE(dial.empty()) << "zoom shot " << lock.zoom;
+    const art::Color mine = dial.back();
+    for (const auto& [other, c] : colour_of) EXPECT_FALSE(c == mine) << "zoom shots " << other << " and " << lock.zoom;
+    colour_of[lock.zoom] = mine;
+    const art::Symbol& clue = at(clue_of.at(lock.zoom));
+    const std::vector<art::Color> tiles = panel_edges(clue, clue.frames);
+    EXPECT_GE(std::count(tiles.begin(), tiles.end(), mine), static_cast<long>(lock.dials))
+        << "zoom shot " << lock.zoom << "'s clue shows a tile of its colour per dial";
   }
 }
 

@@ -5,6 +5,8 @@
 // exit door.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/level3/level3_game_support.hpp"
 
 namespace vm::test {
@@ -188,13 +190,69 @@ TEST_F(Gate, WithoutTheBoardSeenOrInAnotherOrderNothingOpens) {
     press_studs(c.studs);
     ms(500);
     EXPECT_FALSE(flag(8));
-    EXPECT_EQ(frame(inner(7) + "/c6"), 2) << "pressed studs keep their look";
+    EXPECT_EQ(frame(inner(7) + "/c6"), 3) << "a spoilt try shows every stud spent";
+    EXPECT_EQ(frame(inner(7) + "/c9"), 3);
+    EXPECT_EQ(frame(inner(7) + "/count"), 10) << "the tally: four presses, spoilt";
     EXPECT_TRUE(input_on());
     down();  // the sub-zoom ends; its spot arms the studs afresh
     ASSERT_TRUE(rests_on(inner(7), "a3"));
     press(inner(7) + "/clickmc");
     EXPECT_EQ(frame(inner(7) + "/c6"), 1);
+    EXPECT_EQ(frame(inner(7) + "/count"), 1);
   }
+}
+
+// A press where a stud is drawn reaches it, in the close-up (the plate of
+// studs opens the sub-zoom, whatever lies across the gate) and in the
+// sub-zoom (each stud itself).
+TEST_F(Gate, EveryStudAnswersAPressWhereItIsDrawn) {
+  const auto tap = [&](Point p) {
+    stage.queue_pointer(PointerAction::Down, p);
+    stage.queue_pointer(PointerAction::Up, p);
+    stage.tick();
+  };
+  for (int k = 1; k <= 9; ++k) {
+    ClipPtr stud = at(inner(7) + "/c" + std::to_string(k));
+    ASSERT_TRUE(stud);
+    const Point drawn = stud->stage_transform().apply(Point{0, 0});
+    EXPECT_EQ(stage.hit(drawn), stud.get()) << "stud c" << k << " at " << drawn.x << ", " << drawn.y;
+    tap(drawn);
+    EXPECT_EQ(frame(inner(7) + "/c" + std::to_string(k)), 2) << "stud c" << k << " pressed where it is drawn";
+    ms(400);
+  }
+  down();
+  ASSERT_TRUE(rests_on(inner(7), "a3"));
+  ClipPtr plate;
+  for (const ClipPtr& c : at(inner(7))->children())
+    if (c->visible() && c->symbol().name == "L3GateStuds") plate = c;
+  ASSERT_TRUE(plate) << "the plate of studs in the close-up";
+  // Anywhere on a stud's disc, not only its centre.
+  const Clip* spot = at(inner(7) + "/clickmc").get();
+  int studs = 0;
+  for (const art::Shape& sh : plate->symbol().shapes) {
+    if (sh.kind != art::ShapeKind::Ellipse) continue;
+    ++studs;
+    for (int i = 0; i <= 8; ++i) {
+      const float r = i == 0 ? 0.0f : 0.9f, a = static_cast<float>(i) * 0.785398f;
+      const Point drawn = plate->stage_transform().apply(
+          Point{sh.x + sh.w / 2 * (1 + r * std::cos(a)), sh.y + sh.h / 2 * (1 + r * std::sin(a))});
+      const Clip* hit = stage.hit(drawn);
+      EXPECT_TRUE(hit && (hit == spot || hit->parent() == spot))
+          << "the plate's stud at " << drawn.x << ", " << drawn.y << " is covered by "
+          << (hit ? "[" + hit->symbol().name + "]" : std::string("nothing"));
+    }
+  }
+  EXPECT_EQ(studs, 9);
+}
+
+// While the try is right, each pressed stud stays pressed and the tally counts it.
+TEST_F(Gate, ARightPressShowsPressedAndIsCounted) {
+  set_flags({22});
+  press_studs({1, 5});
+  EXPECT_EQ(frame(inner(7) + "/c1"), 2);
+  EXPECT_EQ(frame(inner(7) + "/c5"), 2);
+  EXPECT_EQ(frame(inner(7) + "/c2"), 1);
+  EXPECT_EQ(frame(inner(7) + "/count"), 3) << "two presses, not spoilt";
 }
 
 TEST_F(Gate, AGameStoredWithTheDoorOpenGoesStraightToTheFinalPage) {

@@ -3,6 +3,9 @@
 
 #include "level2_art.hpp"
 
+#include <cmath>
+#include <utility>
+
 #include "glyphs.hpp"
 #include "item_kit.hpp"
 #include "level_art.hpp"
@@ -24,41 +27,70 @@ namespace l2 = levels::level2;
 
 // ---------------------------------------------------------------- items
 
-const char* const kItemColours[] = {"#d1495b", "#edae49", "#66a182", "#3f88c5", "#9b5de5", "#f28482",
-                                    "#84a59d", "#f6bd60", "#5e6472", "#b56576", "#90be6d", "#e76f51"};
+// One colour per item, bright enough to read on the panel's dark slots, and
+// chosen so that two things of one kind (two notes, two cogs) never share a
+// hue.
+const char* const kItemColours[] = {"#e63946", "#f4a261", "#3ddc84", "#4895ef", "#48cae4", "#ff4d6d", "#ffb703",
+                                    "#f4d35e", "#e9e4d4", "#c77dff", "#2a9d8f", "#ffb703", "#72efdd", "#4cc9f0",
+                                    "#5fd068", "#f6d55c", "#ff9f1c", "#e63946", "#b5e48c", "#ffd60a", "#c77dff",
+                                    "#4cc9f0", "#ff8fab", "#8ecae6", "#9b5de5", "#ffafcc", "#bde0fe"};
+// The paper of each note, so that two notes differ at a glance, not only by
+// the colour of their marks.
+const char* note_paper(int item) {
+  switch (item) {
+    case 11: return "#d8f3dc";
+    case 18: return "#ffd6e0";
+    case 25: return "#fff3b0";
+    default: return flour;
+  }
+}
+
+}  // namespace
+
+const char* item_colour(int item) { return kItemColours[(item - 1) % 27]; }
 
 // Keys, coins, cogs, notes, bottles, gems and candles, each in its colour.
 std::vector<Json> item_drawing(int item) {
-  const char* c = kItemColours[(item - 1) % 12];
+  const char* c = item_colour(item);
   switch ((item - 1) % 7) {
     case 0:  // key
-      return {ellipse(-10, 0, 10, 10, {c, ink, 2}), ellipse(-10, 0, 4, 4, {pal::dark_hole}),
-              rect(0, -3, 24, 6, {c, ink, 2}), rect(16, 3, 4, 8, {c, ink, 1.5f}), rect(8, 3, 4, 6, {c, ink, 1.5f})};
+      // A stout key: a wide bow and a thick shaft, so it shows on a slot.
+      return {ellipse(-10, 0, 13, 13, {c, ink, 1}), ellipse(-10, 0, 4, 4, {pal::dark_hole}),
+              rect(0, -5, 26, 10, {c, ink, 1}), rect(16, 5, 6, 10, {c, ink, 1}), rect(6, 5, 6, 8, {c, ink, 1})};
     case 1:  // coin
       return {ellipse(0, 0, 18, 18, {c, ink, 2}), ellipse(0, 0, 12, 12, {"", ink, 1.5f}),
               text(std::to_string(item), -12, -9, 24, 18, {13, ink, "center", true})};
     case 2:  // cog
       return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
-    case 3:  // folded note
-      return {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {flour, ink, 2}),
-              line({{-10, -8}, {12, -8}}, c, 3), line({{-10, 2}, {12, 2}}, c, 3), ellipse(8, 13, 7, 7, {c, ink, 1.5f})};
+    case 3: {  // folded note: its own paper, its colour and its own sign
+      Shapes s = {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {note_paper(item), ink, 2}),
+                  line({{-10, -10}, {12, -10}}, c, 3), line({{-10, -2}, {4, -2}}, c, 3)};
+      for (auto& j : tile_picture((item / 7) % 5 + 1, 2, 10, 22)) {
+        j["fill"] = c;
+        s.push_back(std::move(j));
+      }
+      return s;
+    }
     case 4:  // bottle
       return {rect(-5, -22, 10, 10, {c, ink, 2}), round_rect(-14, -12, 28, 34, 8, {c, ink, 2}),
               rect(-9, -2, 18, 12, {flour})};
     case 5:  // gem
       return {polygon({{0, -20}, {18, -6}, {10, 18}, {-10, 18}, {-18, -6}}, {c, ink, 2}),
               line({{-18, -6}, {18, -6}}, ink, 1.5f)};
-    default:  // candle
-      return {rect(-7, -8, 14, 28, {flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
+    default:  // candle, of its own wax
+      return {rect(-7, -8, 14, 28, {item == 14 ? "#cdeffd" : item == 21 ? "#eddcff" : flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
   }
 }
 
+namespace {
+
 // ---------------------------------------------------------------- window
 
-Shapes card(const std::string& title) {
-  return {round_rect(164, 70, 360, 340, 18, {pal::shadow}), round_rect(160, 64, 360, 340, 18, {night, amber, 3}),
-          text(title, 160, 72, 360, 28, {17, flour, "center", true})};
+Shapes card() {
+  return {round_rect(164, 70, 360, 340, 18, {pal::shadow}), round_rect(160, 64, 360, 340, 18, {night, amber, 3})};
 }
+
+Json card_title(const std::string& title) { return text(title, 160, 72, 360, 28, {17, flour, "center", true}); }
 
 void add_window_frame(Book& book, const l2::WindowFrame& w) {
   using K = l2::WindowFrame::Kind;
@@ -67,22 +99,38 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
   s.stop(1);
   const int last = w.kind == K::Seen ? 1 : 14;
   if (w.kind != K::Seen) s.label("a2", 2).label("a3", last).stop(last);
-  s.add(card(w.kind == K::Seen ? "Look closely" : w.kind == K::Pressed ? "Something opens" : "It wants something"));
+  const bool has_clue = !clue_for_gate(w.flag, 0, 0).empty();
+  s.add(card());
+  if (w.kind == K::Seen) {
+    s.add(card_title(has_clue ? "On it: the code of a lock" : "Look closely"));
+  } else {
+    // What to do until it is done; then what it did.
+    s.add(on_frames(card_title(w.kind == K::Pressed ? "Press the marked spot on it" : "Something of yours fits on it"), 1,
+                    last - 1));
+    s.add(on_frame(card_title(has_clue ? "It shows the code of a lock" : "It opened"), last));
+  }
   // The item itself, large.
   s.add(place(icon_symbol(w.item), "", 340, 180, 2.4f));
   if (w.kind == K::Pressed) {
     s.add(on_frame(click_spot(book, 300, 140, 80, 80), 1));
-    s.add(on_frame(text("Press it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+    s.add(on_frame(text("Press the spot in the corners.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind == K::ItemDropped) {
     s.add(on_frame(drop_area(book, 250, 110, 180, 150), 1));
-    s.add(on_frame(text("Something goes with it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+    // The socket of what it takes, on its corner.
+    for (const l2::ItemUse& u : l2::item_uses())
+      if (u.form == engine::UseForm::Window && u.place == w.frame)
+        s.add(on_frame(place(socket_symbol(book, u.item, false), "", 412, 232, 0.8f), 1));
+    s.add(on_frame(text("Drag an item from your panel onto it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind != K::Seen) {
-    // Over the opening the picture lifts away and what it hid shows.
-    s.add(animate(level_symbol("Cog"), "", 2, last, {2, last - 1}, {.x = 470, .y = 110, .rot = 0}, {.rot = 180}));
+    // While it opens the mill's cog turns over it; then the cog is gone,
+    // so nothing but what it frees looks like something to take.
+    s.add(animate(level_symbol("Cog"), "", 2, last - 1, {2, last - 1}, {.x = 470, .y = 110, .rot = 0}, {.rot = 180}));
   }
-  Shapes clue = clue_for_gate(w.flag, 340, 300);
+  if (has_clue)
+    s.add(on_frame(text("Find the lock that bears this sign.", 160, 370, 360, 24, {15, pal::mist, "center"}), last));
+  Shapes clue = clue_for_gate(w.flag, 340, 280);
   if (!clue.empty()) s.add_on(last, last, std::move(clue));
   if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, 310), last));
   book.add(level_symbol("Win" + std::to_string(w.frame)), s);
@@ -113,17 +161,80 @@ std::vector<Json> room_background(int room) {
   static const char* const names[] = {"The mill floor", "The granary", "The wheel room", "The miller's loft"};
   static const char* const walls[] = {"#5a4632", "#6a5538", "#3f4e52", "#5a4050"};
   std::vector<Json> s = room_shell(walls[room - 1], timber_dark, names[room - 1]);
-  // Beams across the ceiling and posts between the shelves of things, a
-  // little of the mill in every room; sacks of flour on the floor.
-  s.push_back(rect(0, 52, 680, 14, {timber_dark}));
-  s.push_back(rect(0, 214, 680, 8, {"#00000033"}));
-  for (float x : {52.0f, 612.0f}) s.push_back(rect(x, 66, 8, 296, {timber_dark}));
-  for (int i = 0; i < 3; ++i) {
-    const float x = 250 + 70 * fl(i) + (room % 2 ? 0 : 60);
-    s.push_back(round_rect(x, 372 + 6 * fl(i % 2), 54, 44, 14, {flour, "#b8a98a", 2}));
-    s.push_back(text("FM", x, 384 + 6 * fl(i % 2), 54, 18, {12, "#8a7a5a", "center", true}));
+  // Floorboards: the joints of the boards, staggered row by row.
+  for (int row = 0; row < 6; ++row)
+    for (int k = 0; k < 5; ++k) {
+      const float x = 60 + 140 * fl(k) + (row % 2 ? 70 : 0), y = 362 + 20 * fl(row);
+      s.push_back(line({{x, y + 2}, {x, y + 18}}, "#00000040", 2));
+    }
+  // High windows under the eaves, with the river and the sky outside.
+  for (float x : {392.0f, 500.0f}) {
+    s.push_back(rect(x, 8, 72, 40, {"#9fc9d8", timber_dark, 3}));
+    s.push_back(rect(x, 32, 72, 16, {river}));
+    s.push_back(line({{x + 36, 8}, {x + 36, 48}}, timber_dark, 3));
+    s.push_back(line({{x, 28}, {x + 72, 28}}, timber_dark, 2));
   }
-  if (room == 3) s.push_back(polygon(gear_points(600, 420, 40, 30, 12), {"#00000044"}));
+  // The great beam overhead, its posts and their braces, and the shelf
+  // beam between the rows of things: the mill's frame.
+  s.push_back(rect(0, 50, 680, 16, {timber_dark}));
+  s.push_back(line({{0, 52}, {680, 52}}, timber, 2));
+  // The walls are clad in upright boards.
+  for (int k = 1; k < 20; ++k) s.push_back(line({{34 * fl(k), 66}, {34 * fl(k), 300}}, "#00000022", 2));
+  s.push_back(rect(0, 204, 680, 16, {timber_dark}));
+  s.push_back(line({{0, 205}, {680, 205}}, timber, 2));
+  s.push_back(rect(0, 220, 680, 6, {"#00000033"}));
+  for (float x : {52.0f, 612.0f}) {
+    s.push_back(rect(x, 66, 8, 296, {timber_dark}));
+    const float d = x < 300 ? -1.0f : 1.0f;
+    s.push_back(polygon({{x + 4, 130}, {x + 4 + 44 * d, 66}, {x + 4 + 34 * d, 66}, {x + 4, 116}}, {timber_dark}));
+  }
+  // Sacks of meal slumped on the floor: background, dark and soft-edged,
+  // nothing to press.
+  for (int i = 0; i < 3; ++i) {
+    const float x = 270 + 64 * fl(i) + (room % 2 ? 0 : 70), y = 384 + 8 * fl(i % 2);
+    s.push_back(ellipse(x + 26, y + 34, 30, 6, {"#00000040"}));
+    s.push_back(polygon({{x + 4, y + 36}, {x, y + 18}, {x + 8, y + 4}, {x + 20, y}, {x + 32, y}, {x + 44, y + 4},
+                         {x + 52, y + 18}, {x + 48, y + 36}},
+                        {"#5a4d3a"}));
+    s.push_back(line({{x + 18, y + 4}, {x + 34, y + 4}}, "#3e3426", 3));
+  }
+  if (room == 1) {
+    // A spare millstone leaning by the wall: furrowed, with its eye.
+    s.push_back(ellipse(560, 420, 58, 40, {"#5d5e58"}));
+    s.push_back(ellipse(560, 420, 46, 31, {"", "#4a4b46", 2}));
+    for (int k = 0; k < 6; ++k) {
+      const float a = 3.14159f * fl(k) / 3;
+      s.push_back(line({{560 + 14 * std::cos(a), 420 + 10 * std::sin(a)}, {560 + 52 * std::cos(a + 0.5f), 420 + 36 * std::sin(a + 0.5f)}},
+                       "#4a4b46", 2));
+    }
+    s.push_back(ellipse(560, 420, 10, 7, {"#2e2f2b"}));
+  }
+  if (room == 2) {
+    // A heap of grain run out of the chute above it, where the row ends.
+    s.push_back(rect(548, 236, 20, 40, {timber_dark}));
+    s.push_back(polygon({{512, 344}, {536, 300}, {558, 282}, {580, 300}, {604, 344}}, {"#a88a4e"}));
+    for (int k = 0; k < 5; ++k) s.push_back(ellipse(530 + 14 * fl(k), 330 - 6 * fl(k % 2), 2, 2, {"#7d6535"}));
+  }
+  if (room == 3) {
+    s.push_back(polygon(gear_points(590, 424, 44, 32, 12), {"#00000044"}));
+    // The great spur wheel the water drives, turning behind the things.
+    s.push_back(polygon(gear_points(510, 288, 62, 52, 16), {timber_dark}));
+    s.push_back(ellipse(510, 288, 44, 44, {"", "#00000055", 4}));
+    for (int k = 0; k < 4; ++k) {
+      const float a = 3.14159f * fl(k) / 4;
+      s.push_back(line({{510 - 44 * std::cos(a), 288 - 44 * std::sin(a)}, {510 + 44 * std::cos(a), 288 + 44 * std::sin(a)}},
+                       "#00000055", 6));
+    }
+    s.push_back(ellipse(510, 288, 10, 10, {iron}));
+  }
+  if (room == 4) {
+    // Sacks stacked by the wall, dark and soft-edged like those on the floor.
+    for (const auto& [x, y] : {std::pair{518.0f, 306.0f}, {562.0f, 306.0f}, {540.0f, 270.0f}})
+      s.push_back(round_rect(x, y, 46, 38, 16, {"#54483a"}));
+    // The loft's rafters, coming down under the roof.
+    s.push_back(polygon({{0, 66}, {90, 66}, {0, 150}}, {"#00000026"}));
+    s.push_back(polygon({{680, 66}, {590, 66}, {680, 150}}, {"#00000026"}));
+  }
   if (l2::kRoomPickup.frame == room + 1) s.push_back(place(pickup_symbol(l2::kRoomPickup.item), "obj25_0", 612, 396, 1));
   return s;
 }

@@ -5,6 +5,7 @@
 #include "glyphs.hpp"
 #include "level_art.hpp"
 #include "levels/level2/level2_puzzles.hpp"
+#include "mill_rooms.hpp"
 #include "palette.hpp"
 
 namespace vm::artgen::mill {
@@ -19,7 +20,7 @@ Shapes plate(float size) {
 
 Shapes digit(int d, float cx, float cy, float size) {
   return {round_rect(cx - size / 2, cy - size / 2, size, size, size / 6, {flour, ink, 2}),
-          text(std::to_string(d), cx - size / 2, cy - size / 2, size, size, {size * 0.72f, ink, "center", true})};
+          text(std::to_string(d), cx - size / 2, cy - size / 2, size, size, {size * 0.6f, ink, "center", true})};
 }
 
 Shapes bell(bool pressed, int number, float size) {
@@ -35,7 +36,38 @@ Shapes bell(bool pressed, int number, float size) {
   return s;
 }
 
+// Every lock's zoom shot, in order: a lock's place in it picks its sign.
+std::vector<int> lock_zooms() {
+  const auto& p = levels::level2::puzzles();
+  std::vector<int> z;
+  for (const auto& d : p.dial_locks) z.push_back(d.zoom);
+  for (const auto& t : p.two_stage_locks) z.push_back(t.zoom);
+  for (const auto& o : p.ordered_press_locks) z.push_back(o.zoom);
+  std::sort(z.begin(), z.end());
+  return z;
+}
+
+const char* const kEmblemColours[] = {"#ff5a5f", "#5aa9ff", "#3ddc84", "#ffc233"};
+
 }  // namespace
+
+int dials_per_row(int zoom, int dials) {
+  if (lock_in_sub_zoom(zoom)) return dials <= 9 ? dials : 6;
+  return dials <= 5 ? dials : dials <= 10 ? (dials + 1) / 2 : 6;
+}
+
+Shapes lock_emblem(int zoom, float cx, float cy, float size) {
+  static const std::vector<int> zooms = lock_zooms();
+  const auto at = std::find(zooms.begin(), zooms.end(), zoom);
+  if (at == zooms.end()) return {};
+  const int k = static_cast<int>(at - zooms.begin());
+  Shapes s = {ellipse(cx, cy, size / 2, size / 2, {night, flour, 2})};
+  for (auto& j : tile_picture(k % 5 + 1, cx, cy, size * 1.1f)) {
+    j["fill"] = kEmblemColours[k % 4];  // with the shape's k % 5, no two locks alike
+    s.push_back(std::move(j));
+  }
+  return s;
+}
 
 int dial_positions(const std::vector<int>& solution) {
   return std::all_of(solution.begin(), solution.end(), [](int v) { return v <= 2; }) ? 2 : 9;
@@ -82,8 +114,8 @@ void add_parts(Book& book) {
   book.add(level_symbol("DialDigit"), digits.stop_every_frame());
   for (int number = 0; number <= 4; ++number) {
     Symbol b(2);
-    b.add_on(1, 1, bell(false, number, number == 0 ? 96 : 64));
-    b.add_on(2, 2, bell(true, number, number == 0 ? 96 : 64));
+    b.add_on(1, 1, bell(false, number, number == 0 ? 84 : 64));
+    b.add_on(2, 2, bell(true, number, number == 0 ? 84 : 64));
     book.add(bell_symbol(number), b.stop_every_frame());
   }
   for (int pictures : {4, 5}) {
@@ -104,13 +136,14 @@ void add_parts(Book& book) {
       for (int n = 0; n <= k; ++n) {
         const int f = 1 + n + spoilt * (k + 1);
         const float w = 26 * fl(k) + 20;
-        t.add_on(f, f, {round_rect(-w / 2, -16, w, 32, 10, {spoilt ? "#5a1f1f" : night, spoilt ? "#e76f51" : brass, 2})});
+        // A spoilt try turns the tally red and says so inside it.
+        const float h = spoilt ? 50 : 32;
+        t.add_on(f, f, {round_rect(-w / 2, -16, w, h, 10, {spoilt ? "#5a1f1f" : night, spoilt ? "#e76f51" : brass, 2})});
         for (int i = 0; i < k; ++i) {
           const float x = -w / 2 + 23 + 26 * fl(i);
           t.add_on(f, f, {ellipse(x, 0, 8, 8, {i < n ? (spoilt ? "#e76f51" : amber) : "#00000000", spoilt ? "#e76f51" : brass, 2})});
         }
-        if (spoilt)
-          t.add_on(f, f, {text("a wrong ring: leave and come back", -150, 18, 300, 20, {14, "#f4a28c", "center", true})});
+        if (spoilt) t.add_on(f, f, {text("spoilt: go back", -w / 2, 12, w, 18, {12, "#ffc9b9", "center", true})});
       }
     book.add(tally_symbol(k), t.stop_every_frame());
   }
@@ -127,39 +160,65 @@ Shapes clue_card(float x, float y, float w, float h, const std::string& title, S
   return s;
 }
 
+namespace {
+
+// A lock's clue card: its sign and the name of the lock it opens on the
+// first line, how to read it on the second, the marks below.
+Shapes lock_card(int zoom, float cx, float top, float w, float h, const std::string& how, Shapes marks) {
+  const std::string name = caption_of(zoom);
+  const float name_w = 8.2f * fl(static_cast<int>(name.size()));
+  w = std::max({w, name_w + 64, 7.0f * fl(static_cast<int>(how.size())) + 24});
+  Shapes s = {round_rect(cx - w / 2 + 3, top + 5, w, h, 10, {pal::shadow}),
+              round_rect(cx - w / 2, top, w, h, 10, {flour, ink, 2})};
+  for (auto& j : lock_emblem(zoom, cx - name_w / 2 - 14, top + 15, 22)) s.push_back(std::move(j));
+  s.push_back(text(name, cx - name_w / 2, top + 5, name_w + 8, 20, {14, ink, "left", true}));
+  s.push_back(text(how, cx - w / 2, top + 26, w, 16, {12, "#5a4632", "center"}));
+  for (auto& m : marks) s.push_back(std::move(m));
+  return s;
+}
+
+}  // namespace
+
 Shapes clue_for_gate(int flag, float cx, float cy) {
   const auto& p = levels::level2::puzzles();
+  const float top = cy - 30;
   for (const auto& d : p.dial_locks) {
     if (d.gate_flag != flag) continue;
-    const int n = d.dials;
-    const float step = n > 9 ? 26 : 34, size = n > 9 ? 24 : 30;
-    const float w = std::max(160.0f, step * fl(n) + 24);
+    // The marks stand in the rows the dials stand in.
+    const int n = d.dials, per_row = dials_per_row(d.zoom, n), rows = (n + per_row - 1) / per_row;
+    const float step = 34, size = 30;
     Shapes marks;
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < n; ++k) {
+      const int row = k / per_row, col = k % per_row, in_row = std::min(per_row, n - row * per_row);
       for (auto& m : dial_face(d.solution, d.solution[static_cast<std::size_t>(k)],
-                               cx - step * fl(n) / 2 + step / 2 + step * fl(k), cy + 12, size))
+                               cx - step * fl(in_row) / 2 + step / 2 + step * fl(col), top + 62 + 34 * fl(row), size))
         marks.push_back(std::move(m));
-    return clue_card(cx - w / 2, cy - 30, w, 68, "first dial on the left", std::move(marks));
+    }
+    return lock_card(d.zoom, cx, top, step * fl(per_row) + 24, 48 + 34 * fl(rows), "the dials from the left",
+                     std::move(marks));
   }
   for (const auto& t : p.two_stage_locks) {
     if (t.gate_flag != flag) continue;
-    Shapes marks = digit(t.first_target, cx - 40, cy + 12, 30);
-    for (auto& m : arrow_glyph(2, cx, cy + 12, 18, ink)) marks.push_back(std::move(m));
-    for (auto& m : digit(t.second_target, cx + 40, cy + 12, 30)) marks.push_back(std::move(m));
-    return clue_card(cx - 90, cy - 30, 180, 68, "left dial, then right", std::move(marks));
+    Shapes marks = digit(t.first_target, cx - 40, top + 62, 30);
+    for (auto& m : arrow_glyph(2, cx, top + 62, 18, ink)) marks.push_back(std::move(m));
+    for (auto& m : digit(t.second_target, cx + 40, top + 62, 30)) marks.push_back(std::move(m));
+    return lock_card(t.zoom, cx, top, 180, 82, "left dial first, then right", std::move(marks));
   }
   for (const auto& o : p.ordered_press_locks) {
     if (o.gate_flag != flag) continue;
     const int k = static_cast<int>(o.order.size());
     Shapes marks;
     if (o.buttons == 1) {
-      for (int i = 0; i < k; ++i) marks.push_back(line({{cx - 12 * fl(k) / 2 + 12 * fl(i) + 6, cy}, {cx - 12 * fl(k) / 2 + 12 * fl(i) + 6, cy + 26}}, ink, 3));
-      return clue_card(cx - 90, cy - 30, 180, 68, "ring the bell " + std::to_string(k) + " times", std::move(marks));
+      for (int i = 0; i < k; ++i) {
+        const float x = cx - 14 * fl(k) / 2 + 14 * fl(i) + 7;
+        marks.push_back(line({{x, top + 50}, {x, top + 74}}, ink, 3));
+      }
+      return lock_card(o.zoom, cx, top, 180, 82, "ring its bell " + std::to_string(k) + " times", std::move(marks));
     }
     for (int i = 0; i < k; ++i)
-      for (auto& m : digit(o.order[static_cast<std::size_t>(i)], cx - 34 * fl(k) / 2 + 17 + 34 * fl(i), cy + 12, 28))
+      for (auto& m : digit(o.order[static_cast<std::size_t>(i)], cx - 34 * fl(k) / 2 + 17 + 34 * fl(i), top + 62, 28))
         marks.push_back(std::move(m));
-    return clue_card(cx - 90, cy - 30, 180, 68, "ring the bells in turn", std::move(marks));
+    return lock_card(o.zoom, cx, top, 180, 82, "ring the bells in this order", std::move(marks));
   }
   return {};
 }

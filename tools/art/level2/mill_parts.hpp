@@ -48,6 +48,14 @@ void add_parts(Book& book);
 // The face a dial shows on `frame`, drawn round (cx, cy) at `size`: the
 // same picture the dial symbol draws, for clues.
 Shapes dial_face(const std::vector<int>& solution, int frame, float cx, float cy, float size);
+// How many dials of the lock of zoom shot `zoom` stand in a row: in a
+// sub-zoom's wide inset nine at most, on the close-up's thing five at most
+// (six for twelve), so the rows stay inside what they are drawn on.
+int dials_per_row(int zoom, int dials);
+// The sign of the lock of zoom shot n (a shape in a colour on a dark
+// badge), drawn on the lock and on its clue card alike; empty for a zoom
+// shot that is no lock.
+Shapes lock_emblem(int zoom, float cx, float cy, float size);
 // A paper card at (x, y) holding the clue of a lock.
 Shapes clue_card(float x, float y, float w, float h, const std::string& title, Shapes marks);
 // The clue of the lock whose gate is `flag`, as a card centred at (cx, cy);

@@ -12,6 +12,17 @@
 
 namespace vm::artgen::mill {
 
+// Item i's colour and picture around its centre.
+const char* item_colour(int item);
+std::vector<Json> item_drawing(int item);
+// The socket where item i fits (L2Socket<i>), or the item fitted home in
+// it (L2Fitted<i>), made in `b` on first use.
+std::string socket_symbol(Book& b, int item, bool fitted);
+// Whether zoom shot n shows its lock in a sub-zoom.
+bool lock_in_sub_zoom(int zoom);
+// The name zoom shot n goes by, as its close-up's caption says it.
+const char* caption_of(int zoom);
+
 // The room's walls and floor, its name, and what lies loose in it.
 std::vector<Json> room_background(int room);
 void add_rooms(Book (&rooms)[4]);

@@ -75,6 +75,9 @@ Rect slot(int n) {
 
 // The close-up's thing, large.
 constexpr Rect kBig{190, 96, 300, 230};
+// Where the socket of the item a zoom shot takes stands, on the close-up
+// and in a sub-zoom alike.
+constexpr Point kSocket{340, 236};
 
 // ---------------------------------------------------------------- things
 
@@ -85,7 +88,8 @@ Shapes keyhole(float cx, float cy, float s) {
 }
 
 // The thing closed, in the box r: a look that says it can be opened.
-Shapes closed_thing(const Look& l, const Rect& r) {
+Shapes closed_thing(int n, const Rect& r) {
+  const Look& l = look(n);
   const float s = r.w / 92;
   Shapes out = {rect(r.x + 4, r.y + 6, r.w, r.h, {pal::shadow})};
   switch (l.kind) {
@@ -124,34 +128,51 @@ Shapes closed_thing(const Look& l, const Rect& r) {
       out.push_back(line({{r.x + r.w / 2, r.y}, {r.x + r.w / 2, r.y + r.h * 0.75f}}, ink, 2));
       out.push_back(rect(r.x - 6 * s, r.y + r.h * 0.75f, r.w + 12 * s, r.h * 0.12f, {timber_light, ink, 2}));
       break;
-    case Kind::Door:
-      out.push_back(rect(r.x, r.y - r.h * 0.2f, r.w, r.h * 1.2f, {l.colour, ink, 3}));
+    case Kind::Door: {
+      // Taller than the things beside it, but never above the close-up's frame.
+      const float top = std::max(r.y - r.h * 0.2f, 60.0f);
+      out.push_back(rect(r.x, top, r.w, r.y + r.h - top, {l.colour, ink, 3}));
       break;
+    }
   }
+  // A lock carries its sign, the one its clue card shows.
+  for (auto& j : lock_emblem(n, r.x + r.w - 13 * s, r.y + 13 * s, 18 * s)) out.push_back(std::move(j));
   return out;
 }
 
 // The thing open in the box r: a dark inside, its cover standing open
 // beside it, turned on its hinge (not squashed), so it reads as opened.
-Shapes open_thing(const Look& l, const Rect& r) {
+Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
   const float s = r.w / 92;
   Shapes out = {rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2})};
   out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, r.h - 12 * s, {pal::dark_hole, ink, 1}));
   out.push_back(rect(r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, (r.h - 12 * s) * 0.2f, {"#00000066"}));
-  const float hinge = r.x + r.w, depth = 16 * s;
+  // Things by the room's right edge open to the left, away from the arrow.
+  const float hinge = hinge_left ? r.x : r.x + r.w, depth = hinge_left ? -16 * s : 16 * s;
   out.push_back(polygon({{hinge, r.y}, {hinge + depth, r.y + 8 * s}, {hinge + depth, r.y + r.h + 8 * s}, {hinge, r.y + r.h}},
                         {l.colour, ink, 2}));
   return out;
 }
 
+
 // The cover that goes when the thing opens: a leaf over the box r.
-std::string cover_symbol(Book& b, int n, const Rect& r) {
+std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
   const Look& l = look(n);
   Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
-  if (l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame)
+  const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame;
+  if (lock && looked_at_closer && l.kind != Kind::TileFrame) {
+    // The lock's face, to be looked at closer: a brass plate with its studs.
     s.push_back(round_rect(r.w * 0.25f, r.h * 0.35f, r.w * 0.5f, r.h * 0.3f, 8, {brass, pal::brass_dark, 2}));
-  else
+    for (int k = 0; k < 3; ++k) s.push_back(ellipse(r.w * (0.36f + 0.14f * fl(k)), r.h * 0.5f, 9, 9, {ink}));
+  }
+  // A lock whose dials or bells stand on the cover keeps it plain under
+  // them. Other things show the keyhole they open by.
+  if (!lock)
     for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
+  // A lock looked at in a sub-zoom shows its sign in the cover's corner,
+  // as on its clue card; one whose parts are on the cover shows it over them.
+  if (looked_at_closer)
+    for (auto& j : lock_emblem(n, r.w - 28, 28, 30)) s.push_back(std::move(j));
   return shape_symbol(b, level_symbol("Cover" + std::to_string(n)), s);
 }
 
@@ -196,14 +217,14 @@ struct Timeline {
 
 // ---------------------------------------------------------------- puzzle parts
 
-void add_dials(Symbol& in, const std::string& symbol, int n, Span2 on) {
-  const int per_row = n > 9 ? 6 : n;
-  const float step = 56;
+void add_dials(Symbol& in, const std::string& symbol, int zoom, int n, Span2 on) {
+  const int per_row = dials_per_row(zoom, n), rows = (n + per_row - 1) / per_row;
+  const float step = per_row > 5 && !lock_in_sub_zoom(zoom) ? 48 : 56;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     const int in_row = std::min(per_row, n - row * per_row);
     const float x = 340 - step * fl(in_row) / 2 + step / 2 + step * fl(col);
-    const float y = n > 9 ? 210 + 64 * fl(row) : 236;
+    const float y = rows > 1 ? 214 + 56 * fl(row) : 236;
     in.add(on_frames(place(symbol, "c" + std::to_string(k + 1), x, y), on.first, on.last));
   }
 }
@@ -218,26 +239,41 @@ void add_tiles(Symbol& in, const puzzles::SwapTilesTable& t, Span2 on) {
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     for (auto& j : tile_picture(t.targets[static_cast<std::size_t>(k)], 340 - 15 * fl(per_row) + 15 + 30 * fl(col),
-                                134 + 28 * fl(row), 26))
+                                146 + 28 * fl(row), 26))
       ref.push_back(std::move(j));
   }
   const float ref_h = 28 * fl((n + per_row - 1) / per_row) + 34;
-  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 92, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 104, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  const float step = per_row > 5 ? 48 : 58;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
-    const float x = 340 - 29 * fl(per_row) + 29 + 58 * fl(col);
+    const float x = 340 - step * fl(per_row) / 2 + step / 2 + step * fl(col);
     in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, 240 + 58 * fl(row)), on.first, on.last));
   }
 }
 
-void add_puzzle(Symbol& in, int n, const Timeline& t) {
+void add_puzzle(Book& b, Symbol& in, int n, const Timeline& t) {
   const auto& p = l2::puzzles();
-  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), d->dials, t[d->panel_label]);
+  // The lock's sign over its dials or bells, as its clue card shows it.
+  std::string panel_label;
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) panel_label = d->panel_label;
+  if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) panel_label = s->panel_label;
+  if (auto o = levels::kit::by_zoom(p.ordered_press_locks, n)) panel_label = o->panel_label;
+  if (!panel_label.empty()) {
+    const Span2 on = t[panel_label];
+    in.add_on(on.first, on.last, lock_emblem(n, 340, 152, 34));
+  }
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) add_dials(in, dial_symbol(d->solution), n, d->dials, t[d->panel_label]);
   if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) {
     const Span2 on = t[s->panel_label];
     // Under the first dial, what stays once it is fixed: its number, set.
-    in.add_on(on.first, on.last, dial_face({9}, s->first_target, 270, 250, 44));
-    in.add_on(on.first, on.last, {text("set", 240, 276, 60, 18, {13, amber, "center", true})});
+    // Once set the first dial is fixed: its number stays, ringed in green
+    // under the lit lamp.
+    Shapes fixed = dial_face({9}, s->first_target, 0, 0, 44);
+    fixed.push_back(round_rect(-22, -22, 44, 44, 8, {"", "#8fd694", 3}));
+    in.add(on_frames(place(shape_symbol(b, level_symbol("DialFixed"), fixed), "", 270, 250), on.first, on.last));
+    in.add_on(on.first, on.last, {text("1st dial", 220, 276, 100, 18, {13, amber, "center", true}),
+                                  text("2nd dial", 360, 276, 100, 18, {13, amber, "center", true})});
     in.add(on_frames(place(level_symbol("DialDigit"), "c1", 270, 250), on.first, on.last));
     in.add(on_frames(place(level_symbol("DialDigit"), "c2", 410, 250), on.first, on.last));
     in.add(on_frames(place(indicator_symbol(), s->first_indicator, 270, 196), on.first, on.last));
@@ -247,10 +283,11 @@ void add_puzzle(Symbol& in, int n, const Timeline& t) {
     const Span2 on = t[o->panel_label];
     for (int k = 1; k <= o->buttons; ++k) {
       const float x = o->buttons == 1 ? 340 : 340 - 45 * fl(o->buttons) + 45 + 90 * fl(k - 1);
-      in.add(on_frames(place(bell_symbol(o->buttons == 1 ? 0 : k), "c" + std::to_string(k), x, 240), on.first, on.last));
+      in.add(on_frames(place(bell_symbol(o->buttons == 1 ? 0 : k), "c" + std::to_string(k), x, o->buttons == 1 ? 224 : 232),
+                       on.first, on.last));
     }
     if (!o->tally.empty())
-      in.add(on_frames(place(tally_symbol(static_cast<int>(o->order.size())), o->tally, 340, 322), on.first, on.last));
+      in.add(on_frames(place(tally_symbol(static_cast<int>(o->order.size())), o->tally, 340, 286), on.first, on.last));
   }
   if (auto s = levels::kit::by_zoom(p.swap_tiles, n)) {
     // The tile panel is the label whose hook arms the tiles: the wait before the success label.
@@ -270,15 +307,28 @@ std::vector<int> flags_set(const engine::ZoneTable& z) {
   return flags;
 }
 
-std::string hint_for(const engine::ZoneTable& z, const engine::InnerHook& h, bool in_sub_zoom) {
+bool has_clue(const engine::ZoneTable& z) {
+  for (int f : flags_set(z))
+    if (!clue_for_gate(f, 0, 0).empty()) return true;
+  return false;
+}
+
+std::string hint_for(const engine::ZoneTable& z, const engine::InnerHook& h) {
   const auto& p = l2::puzzles();
-  if (h.click == engine::Click::SubZoom) return "Look closer: press the lock.";
+  if (h.click == engine::Click::SubZoom)
+    return l2::use_on_zoom(z.zoom) ? "Look closer: something fits in here." : "Look closer: press the lock. Its card bears its sign.";
   if (auto tiles = h.then ? levels::kit::by_zoom(p.swap_tiles, z.zoom) : std::nullopt) {
     const bool any = tiles->neighbours.front().size() + 1 == tiles->start_frames.size();
     return any ? "Press a tile, then any other to swap them." : "Press a tile, then one beside it to swap them.";
   }
-  if (h.then && levels::kit::by_zoom(p.ordered_press_locks, z.zoom)) return "Ring the bells. A wrong ring spoils the try.";
-  if (h.then) return in_sub_zoom ? "Press the dials to set the lock." : "Press the dials to turn them.";
+  if (auto o = h.then ? levels::kit::by_zoom(p.ordered_press_locks, z.zoom) : std::nullopt)
+    return o->buttons == 1 ? "Ring the bell as often as the card with this sign says."
+                           : "Ring the bells in the order of the card with this sign.";
+  if (h.then && levels::kit::by_zoom(p.two_stage_locks, z.zoom))
+    return "Set the 1st dial, then the 2nd, as the card with this sign says.";
+  if (h.then) return "Set the dials as the card with this sign shows.";
+  if (const l2::ItemUse* use = l2::use_on_zoom(z.zoom); use && h.label == use->label)
+    return "Something fits the socket: drag it here from your panel.";
   if (h.pickups.empty() && !h.plays_on && h.lock != engine::Lock::Off && &h == &z.inner.front())
     return "Something is missing here.";
   return "";
@@ -315,9 +365,9 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
 
   if (l.kind != Kind::Ledge) in.add_on(open_from, last, open_thing(l, kBig));
   if (opening.last >= opening.first) {
-    const std::string cover = cover_symbol(b, n, kBig);
+    const std::string cover = cover_symbol(b, n, kBig, sub.last >= sub.first);
     in.add(animate(cover, "", 1, opening.last, {opening.first, opening.last}, {.x = kBig.x, .y = kBig.y, .alpha = 1},
-                   {.x = kBig.x, .y = kBig.y - 150, .alpha = 0}));
+                   {.x = kBig.x, .y = kBig.y - 40, .alpha = 0}));
   } else if (l.kind == Kind::Ledge) {
     in.add(rect(kBig.x - 20, kBig.y + kBig.h - 30, kBig.w + 40, 30, {timber_light, ink, 2}));
   }
@@ -329,7 +379,7 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   // The clue this zone's task uncovers, on its last wait.
   const Span2 end = t[final_label];
   for (int f : flags_set(z)) {
-    Shapes clue = clue_for_gate(f, 340, 160);
+    Shapes clue = clue_for_gate(f, 340, 150);
     if (!clue.empty()) in.add_on(end.first, end.last, std::move(clue));
   }
   if (sub.last >= sub.first) in.add_on(sub.first, sub.last, subzoom_frame(l.caption));
@@ -341,19 +391,47 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     if (use && h.label == use->label) {
       const Rect area = in_sub ? Rect{200, 120, 280, 200} : kBig;
       in.add(on_frames(drop_area(b, area.x, area.y, area.w, area.h), on.first, on.last));
+      // Seen closer, the socket is set in a plate of the thing's own
+      // wood or iron, bolted at its corners.
+      if (in_sub) {
+        Shapes plate = {round_rect(232, 150, 216, 172, 14, {l.colour, ink, 3})};
+        for (float x : {250.0f, 430.0f})
+          for (float y : {168.0f, 304.0f}) plate.push_back(ellipse(x, y, 6, 6, {brass, pal::brass_dark, 1.5f}));
+        in.add_on(on.first, on.last, plate);
+      }
+      in.add(on_frames(place(socket_symbol(b, use->item, false), "", kSocket.x, kSocket.y), on.first, on.last));
+      // Once used the item sits home in its socket, spent, while the thing
+      // opens, and stays there when nothing else needs the room after.
+      const auto at = std::find_if(t.spans.begin(), t.spans.end(), [&](const auto& sp) { return sp.first == h.label; });
+      const auto next = at + 1;
+      if (next != t.spans.end() && t.anim.at(next->first)) {
+        int until = next->second.last;
+        const bool then_final = next + 2 == t.spans.end();
+        if (then_final && z.inner.back().pickups.empty() && !has_clue(z)) until = last;
+        if (in_sub) until = std::min(until, sub.last);
+        if (until > on.last)
+          in.add(on_frames(place(socket_symbol(b, use->item, true), "", kSocket.x, kSocket.y), on.last + 1, until));
+      }
     }
+    // Under it, a spot that opens a sub-zoom where an item goes shows the item's
+    // socket through it, small, so the player knows what to bring.
+    if (use && h.click == engine::Click::SubZoom && !in_sub)
+      in.add(on_frames(place(socket_symbol(b, use->item, false), "", 340, 215, 0.7f), on.first, on.last));
     if (h.click != engine::Click::None) in.add(on_frames(click_spot(b, 250, 150, 180, 130), on.first, on.last));
-    const std::string hint = hint_for(z, h, in_sub);
-    if (!hint.empty()) in.add(on_frames(hint_line(b, hint, 392), on.first, on.last));
+    const std::string hint = hint_for(z, h);
+    // In a sub-zoom the line stands inside its inset.
+    if (!hint.empty()) in.add(on_frames(hint_line(b, hint, in_sub ? 380 : 392), on.first, on.last));
   }
-  add_puzzle(in, n, t);
+  add_puzzle(b, in, n, t);
   for (const engine::InnerHook& h : z.inner) {
     if (h.pickups.empty()) continue;
     const Span2 on = t[h.label];
-    float x = 340 - 45 * fl(static_cast<int>(h.pickups.size())) + 45;
+    // Right to left: the first item, taken first, stands nearest the panel,
+    // so its flight there passes over no other item still to be taken.
+    float x = 340 + 45 * fl(static_cast<int>(h.pickups.size())) - 45;
     for (int item : h.pickups) {
-      in.add(on_frames(pickup(item, x, 296), on.first, on.last));
-      x += 90;
+      in.add(on_frames(pickup(item, x, 246), on.first, on.last));
+      x -= 90;
     }
   }
   b.add(inner_symbol(n), in);
@@ -364,22 +442,27 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   if (l.kind == Kind::Door) {
     m.add(on_frame(place(picture_symbol(n), picture_name(n), 0, 0), 1));
   } else {
-    m.add_on(1, 1, closed_thing(l, r));
+    m.add_on(1, 1, closed_thing(n, r));
+    // A thing that takes an item shows a small ring of the item's colour,
+    // the socket seen from across the room.
+    if (use && l.kind != Kind::Ledge)
+      m.add_on(1, 1, {ellipse(r.x + r.w / 2, r.y + r.h - 14, 8, 8, {pal::dark_hole, item_colour(use->item), 3})});
     if (l.kind == Kind::Ledge)
       for (int item : l2::pickups_of(n)) m.add(on_frame(room_item(item, r.x + r.w / 2, r.y + r.h * 0.68f, 0.45f), 1));
   }
-  Shapes done = l.kind == Kind::Ledge ? closed_thing(l, r) : open_thing(l, r);
+  const bool by_right_edge = r.right() > 560;
+  Shapes done = l.kind == Kind::Ledge ? closed_thing(n, r) : open_thing(l, r, by_right_edge);
   m.add_on(3, 3, done);
   float px = r.x + r.w / 2 - 14 * fl(static_cast<int>(l2::pickups_of(n).size()) - 1);
   for (int item : l2::pickups_of(n)) {
     if (l.kind != Kind::Ledge) m.add(on_frame(room_item(item, px, r.y + r.h * 0.55f, 0.42f), 3));
     px += 28;
   }
-  m.add_on(4, 4, closed_thing(l, r));
+  m.add_on(4, 4, closed_thing(n, r));
   m.add_on(4, 4, {rect(r.x - 4, r.y - 4, r.w + 8, r.h + 8, {"", amber, 3}),
                   text("awake", r.x, r.y + r.h - 22, r.w, 18, {13, amber, "center", true})});
   m.add_on(2, 2, {rect(0, 0, 680, 480, {night}), rect(12, 54, 656, 374, {"#2a2218", timber_dark, 2})});
-  m.add_on(2, 2, closed_thing(l, kBig));
+  m.add_on(2, 2, closed_thing(n, kBig));
   m.add(on_frame(place(inner_symbol(n), inner_name(n), 0, 0), 2));
   m.add(on_frame(text(l.caption, 14, 434, 222, 40, {15, pal::mist, "left", true}), 2));
   b.add(zoom_symbol(n), m);
@@ -407,13 +490,37 @@ void add_door(Book& b) {
   door.add(on_frames(text("OUT", d.x, d.y + 8, d.w, 20, {14, ink, "center", true}), kAnim + 2, kAnim + 3));
   b.add(level_symbol("MillDoor"), door);
   Symbol pic = two_state_picture();
-  pic.add_on(1, 1, closed_thing(look(19), r));
+  pic.add_on(1, 1, closed_thing(19, r));
   pic.add_on(1, 1, {rect(d.x + d.w - 22, d.y + d.h / 2, 10, 10, {brass})});
   pic.add(on_frame(place(level_symbol("MillDoor"), "door", 0, 0), 2));
   b.add(picture_symbol(19), pic);
 }
 
 }  // namespace
+
+const char* caption_of(int zoom) { return look(zoom).caption; }
+
+bool lock_in_sub_zoom(int zoom) {
+  static levels::kit::NullKit kit;
+  static const auto zones = levels::level2_content().zones(kit);
+  for (const engine::InnerHook& h : zones[static_cast<std::size_t>(zoom - 1)].inner)
+    if (h.click == engine::Click::SubZoom) return true;
+  return false;
+}
+
+// Where an item fits: a dark socket holding the item's shape, dimmed, in a
+// ring of its colour, so the eye matches it with the item on the panel.
+// `fitted` draws it home instead: bright, sunk in its socket.
+std::string socket_symbol(Book& b, int item, bool fitted) {
+  const std::string name = level_symbol((fitted ? "Fitted" : "Socket") + std::to_string(item));
+  if (b.has(name)) return name;
+  Shapes s = {ellipse(0, 2, 34, 34, {pal::dark_hole, item_colour(item), 3})};
+  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
+  if (!fitted) s.push_back(ellipse(0, 2, 31, 31, {"#0a0f14a6"}));
+  else s.push_back(ellipse(0, 2, 34, 34, {"", ink, 4}));
+  return shape_symbol(b, name, s);
+}
+
 
 void add_rooms(Book (&rooms)[4]) {
   levels::kit::NullKit kit;

@@ -27,10 +27,24 @@ void add_marsh_parts(Book& book);
 void add_marsh_room(Book& book, int room);
 
 // The locks' parts: a dial showing 1..12 (frame k shows k) and a button
-// (frame 1 up, frame 2 pressed).
-std::string marsh_dial_symbol();
+// (frame 1 up, frame 2 pressed, frame 3 spent), and the gate's tally of
+// presses.
+std::string marsh_dial_symbol(int lock_zoom);
 std::string marsh_button_symbol();
-// A code as the close-ups and the window show it: numbers on a plate.
-std::vector<Json> code_plate(const std::vector<int>& code, float cx, float cy, float size);
+std::string marsh_tally_symbol();
+// The look that tells the dial locks apart: a colour and an emblem each.
+enum class Emblem { Triangle, Circle, Square, Diamond, Star };
+struct LockLook {
+  int zoom;
+  const char* colour;
+  Emblem emblem;
+};
+const LockLook& lock_look(int lock_zoom);
+std::vector<Json> lock_emblem(int lock_zoom, float cx, float cy, float r, const char* fill, const char* edge);
+// The name of zone n as the room's caption gives it.
+std::string place_caption(int zoom);
+// A code as the close-ups and the window show it: the lock's emblem and
+// name, then one tile per dial.
+std::vector<Json> code_plate(int lock_zoom, const std::vector<int>& code, float cx, float cy, float size);
 
 }  // namespace vm::artgen

@@ -1,6 +1,8 @@
 // Marsh Keep's play page and final page, its examine window and the locks'
 // parts, and the writing of the level's files.
 
+#include <algorithm>
+
 #include "furniture.hpp"
 #include "item_kit.hpp"
 #include "level_art.hpp"
@@ -67,11 +69,11 @@ Symbol opened_by_press(Book& book, const std::string& title, const std::string& 
   Symbol s = plan.symbol();
   s.add(card(title));
   s.add(rect(210, 150, 260, 200, {marsh::ink, marsh::stone_dark, 3}));
-  s.add(std::move(inside));
+  s.add_on(anim.first, last, std::move(inside));  // under the lid, seen once it lifts
   const std::string lid = shape_symbol(book, level_symbol(lid_name),
                                        {rect(0, 0, 260, 200, {lid_fill, marsh::peat_dark, 3}),
                                         rect(110, 86, 40, 28, {marsh::reed, marsh::reed_dim, 2})});
-  s.add(animate(lid, "", 1, last, anim, {.x = 210, .y = 150, .alpha = 1}, {.y = 60, .sy = 0.2f, .alpha = 0}));
+  s.add(animate(lid, "", 1, last, anim, {.x = 210, .y = 150, .alpha = 1}, {.y = 72, .sy = 0.2f, .alpha = 0}));
   s.add(on_frame(click_spot(book, 316, 232, 48, 44), 1));
   s.add(on_frame(text("Press the clasp.", 160, 368, 360, 24, {15, pal::mist, "center"}), 1));
   return s;
@@ -79,12 +81,46 @@ Symbol opened_by_press(Book& book, const std::string& title, const std::string& 
 
 }  // namespace
 
-Shapes code_plate(const std::vector<int>& code, float cx, float cy, float size) {
-  const float w = size * (0.95f * fl(static_cast<int>(code.size()))) + size * 0.4f;
-  Shapes s = {round_rect(cx - w / 2, cy - size * 0.7f, w, size * 1.4f, 8, {marsh::bone, marsh::ink, 2})};
-  for (std::size_t k = 0; k < code.size(); ++k) {
-    const float x = cx - w / 2 + size * 0.2f + size * 0.95f * fl(static_cast<int>(k));
-    s.push_back(text(std::to_string(code[k]), x, cy - size * 0.6f, size * 0.95f, size * 1.2f,
+const LockLook& lock_look(int zoom) {
+  // One colour and one emblem per dial lock, drawn on the lock in the room,
+  // in its close-up and sub-zoom, on its dials and on the clue to its code.
+  static const LockLook kLooks[] = {{4, marsh::berry, Emblem::Triangle},   {12, marsh::sky_blue, Emblem::Circle},
+                                    {13, marsh::moss, Emblem::Square},      {18, marsh::verdigris, Emblem::Diamond},
+                                    {22, marsh::violet, Emblem::Star}};
+  for (const LockLook& l : kLooks)
+    if (l.zoom == zoom) return l;
+  return kLooks[0];
+}
+
+Shapes lock_emblem(int zoom, float cx, float cy, float r, const char* fill, const char* edge) {
+  const Paint p{fill, edge, std::max(1.5f, r / 6)};
+  switch (lock_look(zoom).emblem) {
+    case Emblem::Triangle: return {polygon({{cx, cy - r}, {cx + r, cy + r * 0.8f}, {cx - r, cy + r * 0.8f}}, p)};
+    case Emblem::Circle: return {ellipse(cx, cy, r * 0.9f, r * 0.9f, p)};
+    case Emblem::Square: return {rect(cx - r * 0.8f, cy - r * 0.8f, r * 1.6f, r * 1.6f, p)};
+    case Emblem::Diamond: return {polygon({{cx, cy - r}, {cx + r * 0.8f, cy}, {cx, cy + r}, {cx - r * 0.8f, cy}}, p)};
+    case Emblem::Star: return {polygon(star_points(cx, cy, r, r * 0.45f, 5), p)};
+  }
+  return {};
+}
+
+Shapes code_plate(int zoom, const std::vector<int>& code, float cx, float cy, float size) {
+  // One tile per dial, apart from each other, under a head line naming the
+  // lock by its emblem and its name.
+  const float tile = size * 1.25f, gap = size * 0.35f, pad = size * 0.3f, head = 24;
+  const int n = static_cast<int>(code.size());
+  const float w = tile * fl(n) + gap * fl(n - 1) + 2 * pad, h = head + tile * 1.15f + pad * 1.5f;
+  const float top = cy - h / 2, left = cx - w / 2;
+  const LockLook& look = lock_look(zoom);
+  Shapes s = {round_rect(left, top, w, h, 8, {marsh::bone, marsh::ink, 2})};
+  const std::string name = place_caption(zoom);
+  const float name_w = 8.5f * fl(static_cast<int>(name.size())), emblem_x = cx - name_w / 2 - 8;
+  for (auto& j : lock_emblem(zoom, emblem_x, top + 4 + head / 2, 9, look.colour, marsh::ink)) s.push_back(std::move(j));
+  s.push_back(text(name, emblem_x + 14, top + 4, name_w + 10, head, {14, marsh::ink, "left", true}));
+  for (int k = 0; k < n; ++k) {
+    const float x = left + pad + (tile + gap) * fl(k), y = top + head + pad * 0.75f;
+    s.push_back(round_rect(x, y, tile, tile * 1.15f, 6, {"#ffffff", look.colour, 3}));
+    s.push_back(text(std::to_string(code[static_cast<std::size_t>(k)]), x, y + tile * 0.1f, tile, tile * 0.95f,
                      {size * 0.8f, marsh::ink, "center", true}));
   }
   return s;
@@ -93,23 +129,28 @@ Shapes code_plate(const std::vector<int>& code, float cx, float cy, float size) 
 void add_marsh_window(Book& book) {
   const auto& locks = levels::level3::puzzles().dial_locks;
   const auto code_of = [&](int zoom) { return levels::kit::by_zoom(locks, zoom)->solution; };
-  Shapes box_inside = {text("Inside, a little key:", 210, 156, 260, 24, {14, marsh::bone, "center"})};
-  Symbol box = opened_by_press(book, "Tin box", "WinBoxLid", marsh::verdigris, box_inside);
+  Symbol box = opened_by_press(book, "Tin box", "WinBoxLid", marsh::verdigris, {});
   Plan plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}});
-  box.add(on_frame(pickup(19, 340, 270, 1.5f), plan.frames()));
+  // The key with the line that tells of it: both go when it is taken, so
+  // the open box shows empty.
+  Symbol key;
+  key.add_all({text("Inside, a little key:", -130, -110, 260, 24, {14, marsh::bone, "center"}),
+               place(pickup_symbol(19), "", 0, 0, 1.5f)});
+  book.add(level_symbol("WinKey"), key);
+  box.add(on_frame(place(level_symbol("WinKey"), "obj19_0", 340, 270), plan.frames()));
   book.add(level_symbol("WinBox"), box);
 
   Shapes case_inside = {text("Scratched in the lining:", 210, 170, 260, 24, {14, marsh::bone, "center"})};
-  for (auto& j : code_plate(code_of(4), 340, 250, 40)) case_inside.push_back(std::move(j));
-  case_inside.push_back(text("for the strongbox by the gate", 210, 300, 260, 24, {14, pal::mist, "center"}));
+  for (auto& j : code_plate(4, code_of(4), 340, 252, 34)) case_inside.push_back(std::move(j));
+  case_inside.push_back(text("for the strongbox by the gate", 210, 314, 260, 24, {14, pal::mist, "center"}));
   book.add(level_symbol("WinCase"), opened_by_press(book, "Red case", "WinCaseLid", marsh::berry, case_inside));
 
   Symbol note;
   note.label("a1", 1).stop(1);
   note.add(card("Card"));
   note.add(polygon({{196, 120}, {486, 114}, {492, 372}, {190, 378}}, {marsh::bone, marsh::reed_dim, 2}));
-  note.add(text("The strongbox in the great hall:", 196, 136, 296, 26, {15, marsh::ink, "center", true}));
-  note.add(code_plate(code_of(12), 340, 240, 44));
+  note.add(text("For the Warden's box (great hall):", 196, 136, 296, 26, {14, marsh::ink, "center", true}));
+  note.add(code_plate(12, code_of(12), 340, 244, 40));
   note.add(text("— the warden", 300, 330, 180, 24, {15, marsh::ink, "right"}));
   book.add(level_symbol("WinCard"), note);
 
@@ -121,24 +162,54 @@ void add_marsh_window(Book& book) {
   book.add(level_symbol("Window"), w);
 }
 
-std::string marsh_dial_symbol() { return level_symbol("Dial"); }
+std::string marsh_dial_symbol(int zoom) { return level_symbol("Dial" + std::to_string(zoom)); }
 std::string marsh_button_symbol() { return level_symbol("Button"); }
+std::string marsh_tally_symbol() { return level_symbol("Tally"); }
 
 void add_marsh_parts(Book& book) {
   constexpr int kFaces = 12;
-  Symbol dial(kFaces);
-  for (int f = 1; f <= kFaces; ++f)
-    dial.add_on(f, f, {round_rect(-29, -37, 64, 84, 10, {pal::shadow}),
-                       round_rect(-32, -42, 64, 84, 10, {marsh::stone_dark, marsh::reed, 2}),
-                       text(std::to_string(f), -32, -32, 64, 64, {40, marsh::bone, "center", true})});
-  dial.stop_every_frame();
-  book.add(marsh_dial_symbol(), dial);
-  Symbol button(2);
+  for (const auto& lock : levels::level3::puzzles().dial_locks) {
+    // A dial of the lock's colour, its emblem above the number.
+    const LockLook& look = lock_look(lock.zoom);
+    Symbol dial(kFaces);
+    for (int f = 1; f <= kFaces; ++f) {
+      dial.add_on(f, f, {round_rect(-29, -37, 64, 84, 10, {pal::shadow}),
+                         round_rect(-32, -42, 64, 84, 10, {marsh::stone_dark, look.colour, 3}),
+                         text(std::to_string(f), -32, -24, 64, 60, {40, marsh::bone, "center", true})});
+      dial.add_on(f, f, lock_emblem(lock.zoom, 0, -28, 8, look.colour, marsh::ink));
+    }
+    dial.stop_every_frame();
+    book.add(marsh_dial_symbol(lock.zoom), dial);
+  }
+  // A stud: raised; pressed, sunk in and lit; spent, once a wrong press has
+  // spoilt the try, dark and struck through.
+  Symbol button(3);
   button.add_on(1, 1, {ellipse(3, 5, 30, 30, {pal::shadow}), ellipse(0, 0, 30, 30, {marsh::stone, marsh::stone_dark, 3}),
                        ellipse(0, 0, 18, 18, {marsh::copper})});
-  button.add_on(2, 2, {ellipse(0, 0, 30, 30, {marsh::stone_dark, marsh::lantern, 4}), ellipse(0, 0, 18, 18, {marsh::lantern})});
+  button.add_on(2, 2, {ellipse(0, 3, 30, 30, {marsh::lantern_glow}), ellipse(0, 3, 26, 26, {marsh::stone_dark, marsh::lantern, 4}),
+                       ellipse(0, 3, 15, 15, {marsh::lantern, marsh::bone, 2})});
+  button.add_on(3, 3, {ellipse(0, 3, 26, 26, {marsh::ink, marsh::stone_dark, 3}), ellipse(0, 3, 15, 15, {marsh::peat_dark}),
+                       line({{-20, -17}, {20, 23}}, marsh::berry_bright, 5)});
   button.stop_every_frame();
   book.add(marsh_button_symbol(), button);
+
+  // The gate's tally: frame 1 + n shows n presses made, K + 1 frames further
+  // the same once the try is spoilt.
+  const int k = static_cast<int>(levels::level3::puzzles().ordered_press_locks.front().order.size());
+  Symbol tally(2 * k + 2);
+  for (int spoilt = 0; spoilt <= 1; ++spoilt)
+    for (int n = 0; n <= k; ++n) {
+      const int f = 1 + n + spoilt * (k + 1);
+      const char* edge = spoilt ? marsh::berry_bright : marsh::reed_dim;
+      tally.add_on(f, f, {round_rect(-150, -15, 300, 30, 8, {spoilt ? "#3a1a20" : "#0a141b", edge, 2}),
+                          text(spoilt ? "Spoilt: step back" : "Pressed", -142, -13, 150, 26,
+                               {14, spoilt ? "#f4a28c" : marsh::bone, "left", true})});
+      for (int i = 0; i < k; ++i) {
+        const float x = 40 + 26 * fl(i);
+        tally.add_on(f, f, {ellipse(x, 0, 8, 8, {i < n ? (spoilt ? marsh::berry_bright : marsh::lantern) : "#00000000", edge, 2})});
+      }
+    }
+  book.add(marsh_tally_symbol(), tally.stop_every_frame());
 }
 
 void add_marsh_frame(Book& book) { add_play_and_final(book); }

@@ -45,12 +45,18 @@ Shapes bottle(const char* glass) {
 }
 
 Shapes case_shut() {
-  return {round_rect(-26, -16, 52, 34, 6, {marsh::berry, marsh::peat_dark, 2}), rect(-6, -4, 12, 10, {marsh::reed}),
+  return {round_rect(-26, -16, 52, 34, 6, {"#d0566a", marsh::peat_dark, 2}), rect(-6, -4, 12, 10, {marsh::reed}),
           line({{-26, 0}, {26, 0}}, marsh::peat_dark, 2)};
 }
 
 Shapes cog(const char* fill) {
   return {polygon(gear_points(0, 0, 25, 18, 9), {fill, marsh::stone_dark, 2}), ellipse(0, 0, 8, 8, {marsh::sky})};
+}
+
+// An iron crank: a bent handle with a wooden grip, nothing like a cog.
+Shapes crank() {
+  return {rect(-20, -6, 34, 10, {marsh::bone, marsh::ink, 2}), rect(8, -6, 10, 32, {marsh::bone, marsh::ink, 2}),
+          round_rect(-28, -26, 14, 30, 5, {marsh::copper, marsh::ink, 2}), ellipse(13, 24, 7, 7, {marsh::stone_dark, marsh::ink, 2})};
 }
 
 Shapes shell() {
@@ -70,11 +76,11 @@ Shapes feather() {
           line({{-24, 24}, {12, -18}}, marsh::bone, 2)};
 }
 
-Shapes lens() { return {ellipse(0, 0, 22, 22, {"#7fa8c966", marsh::copper, 4}), ellipse(-7, -7, 5, 4, {"#ffffff99"})}; }
+Shapes lens() { return {ellipse(0, 0, 22, 22, {"#a9cbe6", "#e0944f", 4}), ellipse(-7, -7, 5, 4, {"#ffffff"})}; }
 
 Shapes weight() {
-  return {polygon({{-20, 22}, {20, 22}, {12, -12}, {-12, -12}}, {marsh::stone, marsh::stone_dark, 2}),
-          ellipse(0, -18, 8, 7, {"", marsh::stone_dark, 3})};
+  return {polygon({{-20, 22}, {20, 22}, {12, -12}, {-12, -12}}, {"#a3aca5", marsh::stone_dark, 2}),
+          ellipse(0, -18, 8, 7, {"", "#a3aca5", 3})};
 }
 
 Shapes card() {
@@ -93,11 +99,11 @@ Shapes lantern_icon() {
 }
 
 Shapes stone_disc() {
-  return {ellipse(0, 0, 24, 24, {marsh::stone, marsh::stone_dark, 2}), polygon(star_points(0, 0, 14, 6, 4), {marsh::moss})};
+  return {ellipse(0, 0, 24, 24, {"#a3aca5", marsh::stone_dark, 2}), polygon(star_points(0, 0, 14, 6, 4), {"#3f5a2a"})};
 }
 
 Shapes flask() {
-  return {polygon({{-6, -26}, {6, -26}, {6, -8}, {22, 22}, {-22, 22}, {-6, -8}}, {"#9c3b4c99", marsh::ink, 2})};
+  return {polygon({{-6, -26}, {6, -26}, {6, -8}, {22, 22}, {-22, 22}, {-6, -8}}, {"#e06a7a", marsh::ink, 2})};
 }
 
 }  // namespace
@@ -106,7 +112,7 @@ Shapes flask() {
 std::vector<Json> marsh_item(int item) {
   switch (item) {
     case 1: return tin_box();                              // tin box, holding item 19
-    case 2: return key(marsh::copper, marsh::peat_dark, 9);  // copper key
+    case 2: return key("#e0944f", marsh::peat_dark, 9);  // copper key
     case 3: return cog(marsh::copper);                     // copper cog, for the winch
     case 4: return bottle(marsh::verdigris);               // green bottle of lamp oil
     case 5: return reed_pipe();                            // reed pipe
@@ -121,7 +127,7 @@ std::vector<Json> marsh_item(int item) {
     case 14: return feather();                             // heron feather
     case 15: return lens();                                // copper-rimmed lens
     case 16: return rope();                                // coil of rope
-    case 17: return cog(marsh::stone);                     // stone cog
+    case 17: return crank();                               // iron crank
     case 18: return stone_disc();                          // carved stone disc
     case 19: return key(marsh::reed, marsh::reed_dim, 7);  // little brass key
     case 20: return flask();                               // red flask

@@ -22,5 +22,7 @@ inline constexpr const char* ink = "#1c1812";
 inline constexpr const char* berry = "#9c3b4c";
 inline constexpr const char* sky_blue = "#7fa8c9";
 inline constexpr const char* violet = "#7d5ba6";
+inline constexpr const char* berry_bright = "#e0576b";
+inline constexpr const char* lantern_glow = "#f0a84855";
 
 }  // namespace vm::artgen::marsh

@@ -95,7 +95,7 @@ constexpr Place kPlaces[] = {
     {14, "Rope locker", Thing::Chest, 130, 135},    {15, "Flask rack", Thing::Crate, 300, 135},
     {16, "Reed chest", Thing::Chest, 480, 135},     {17, "Candle box", Thing::Jar, 200, 330},
     {18, "Grain bin", Thing::Strongbox, 430, 330},
-    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 560, 135},
+    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 458, 135},
     {24, "Bone casket", Thing::Barrel, 230, 330},
 };
 
@@ -104,6 +104,15 @@ const Place* place_of(int n) {
     if (p.zoom == n) return &p;
   return nullptr;
 }
+
+}  // namespace
+
+std::string place_caption(int zoom) {
+  const Place* p = place_of(zoom);
+  return p ? p->caption : "lock";
+}
+
+namespace {
 
 const char* body_fill(Thing t) {
   switch (t) {
@@ -120,9 +129,9 @@ const char* body_fill(Thing t) {
 
 // The thing, `s` times its room size (90 x 76), centred on (cx, cy); open,
 // its front shows the dark inside.
-Shapes thing(Thing t, float cx, float cy, float s, bool open) {
+Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
   const float w = 90 * s, h = 76 * s, x = cx - w / 2, y = cy - h / 2;
-  const char* fill = body_fill(t);
+  const char* fill = lock ? lock_look(lock).colour : body_fill(t);
   Shapes out;
   switch (t) {
     case Thing::Chest:
@@ -159,6 +168,8 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open) {
       out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s}),
              round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
       for (int k = 0; k < 3; ++k) out.push_back(rect(cx - w * 0.24f + w * 0.18f * fl(k), cy - h * 0.1f, w * 0.12f, h * 0.2f, {marsh::bone}));
+      if (lock)
+        for (auto& j : lock_emblem(lock, cx, y + h * 0.2f, 6 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
       break;
   }
   if (open) {
@@ -171,8 +182,8 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open) {
 Json caption(const char* name, float cx, float top) { return text(name, cx - 50, top, 100, 18, {11, marsh::bone, "center"}); }
 
 // The closed zoom shot in the room: the thing, and its caption under it.
-Shapes in_room(const Place& p, bool open, int item_inside) {
-  Shapes s = thing(p.thing, p.cx, p.cy, 1, open);
+Shapes in_room(const Place& p, bool open, int item_inside, int lock = 0) {
+  Shapes s = thing(p.thing, p.cx, p.cy, 1, open, lock);
   s.push_back(caption(p.caption, p.cx, p.cy + 40));
   if (open && item_inside) s.push_back(room_item(item_inside, p.cx, p.cy + 10, 0.45f));
   return s;
@@ -216,7 +227,7 @@ void item_use_zone(Book& b, const Place& p) {
     in.add(on_frame(pickup(given, 340, 260), last));
   } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
     const Place* lock_place = place_of(lock->zoom);
-    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->solution, 340, 250, 40)), last));
+    in.add(on_frame(drawn(b, "Clue" + std::to_string(n), code_plate(lock->zoom, lock->solution, 340, 250, 40)), last));
     in.add(on_frame(hint_line(b, std::string("A code, for the ") + (lock_place ? lock_place->caption : "lock") + "."), last));
   }
   b.add(inner_symbol(n), in);
@@ -233,10 +244,13 @@ void hatch_zone(Book& b, const Place& p) {
   in.add(thing(p.thing, 340, 230, 2.6f, false));
   in.add(on_frame(click_spot(b, 300, 196, 80, 70), 1));
   in.add(on_frame(hint_line(b, "A small hatch in the door. Press it."), 1));
-  in.add_on(sub, last, subzoom_frame("Behind the hatch: an empty socket"));
+  in.add_on(sub, sub, subzoom_frame("Behind the hatch: an empty socket"));
+  in.add_on(sub + 1, last, subzoom_frame("Behind the hatch: the fuse sits in its socket"));
   in.add(on_frames(drop_area(b, 250, 130, 180, 200), sub, last));
   in.add(item_slot(used, 340, 230, sub));
   in.add(item_moves_in(used, 340, 230, first_half(anim)));
+  in.add(on_frames(round_rect(296, 176, 88, 108, 10, {marsh::ink, marsh::reed_dim, 2}), first_half(anim).last + 1, last));
+  in.add(on_frames(place(icon_symbol(used), "", 340, 230, 1.4f), first_half(anim).last + 1, last));
   if (given) {
     in.add(item_appears(given, 340, 330, anim));
     in.add(on_frame(pickup(given, 340, 330), last));
@@ -253,25 +267,31 @@ void dial_zone(Book& b, const Place& p) {
   Symbol in = kLock.symbol();
   const Span panel = kLock["a2"], anim = kLock["a3"];
   const int last = kLock.frames();
-  in.add(thing(p.thing, 340, 230, 2.6f, false));
+  in.add(thing(p.thing, 340, 230, 2.6f, false, n));
   in.add(on_frame(click_spot(b, 250, 180, 180, 100), 1));
   in.add(on_frame(hint_line(b, "A lock of " + std::to_string(lock.dials) + " dials. Press it to look closer."), 1));
-  in.add_on(panel.first, panel.last, subzoom_frame("Set the " + std::to_string(lock.dials) + " dials"));
+  in.add_on(panel.first, panel.last, subzoom_frame("The " + std::string(p.caption) + ": set its " + std::to_string(lock.dials) + " dials"));
+  in.add_on(panel.first, panel.last, lock_emblem(n, 340, 140, 18, lock_look(n).colour, marsh::bone));
   const float step = 84, left = 340 - step * fl(lock.dials - 1) / 2;
   for (int k = 1; k <= lock.dials; ++k)
-    in.add(on_frames(place(marsh_dial_symbol(), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
+    in.add(on_frames(place(marsh_dial_symbol(n), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
                      panel.last));
   in.add(on_frames(hint_line(b, "Each press turns a dial on by one.", 360), panel.first, panel.last));
-  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true, n), last, anim);
   if (given) {
     in.add(item_appears(given, 340, 260, anim));
     in.add(on_frame(pickup(given, 340, 260), last));
   }
   b.add(inner_symbol(n), in);
-  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0), in_room(p, true, given));
+  add_zoom_shot_with_done(b, n, p.caption, in_room(p, false, 0, n), in_room(p, true, given, n));
 }
 
 // ---------------------------------------------------------------- zones of their own
+
+// Where stud k of the gate stands in its sub-zoom, three by three; the chalk
+// board marks the same places.
+float stud_x(int k) { return 260 + 80 * fl((k - 1) % 3); }
+float stud_y(int k) { return 146 + 76 * fl((k - 1) / 3); }
 
 // The gate (zoom shot 7): a horn in its socket wakes nine studs; pressed in
 // their order they lift the bar, the close-up closes and the gate opens.
@@ -284,25 +304,27 @@ void gate_zone(Book& b) {
   Symbol in = plan.symbol();
   const Span wake = plan["a2"], panel = plan["a4"], lift = plan["a5"];
   const int rest = plan["a3"].first, last = plan.frames();
-  in.add_all({rect(190, 80, 300, 330, {marsh::peat, marsh::ink, 3}), rect(230, 120, 220, 260, {marsh::peat_dark})});
-  in.add(drop_area(b, 190, 80, 300, 330));
-  in.add(item_slot(used, 340, 160));
-  in.add(item_moves_in(used, 340, 160, wake));
+  // The gate stands clear of the hint strip under it; its bar lies across it
+  // between the horn's socket and the plate of studs, over nothing to press.
+  in.add_all({rect(190, 66, 300, 318, {marsh::peat, marsh::ink, 3}), rect(230, 96, 220, 266, {marsh::peat_dark})});
+  in.add(drop_area(b, 190, 66, 300, 318));
+  in.add(item_slot(used, 340, 136));
+  in.add(item_moves_in(used, 340, 136, wake));
+  in.add(on_frames(place(icon_symbol(used), "", 340, 136, 1.4f), wake.last + 1, last));  // the horn in its socket
   in.add(on_frame(hint_line(b, "The gate. Its socket is shaped for a horn."), 1));
+  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 24, {marsh::stone, marsh::ink, 2})});
+  in.add(slide_away(bar, 180, 186, 1, last, lift, 0, -110));
   const std::string studs_plate = level_symbol("GateStuds");
-  Shapes plate = {round_rect(250, 210, 180, 150, 10, {marsh::stone_dark, marsh::reed, 2})};
-  for (int k = 0; k < 9; ++k) plate.push_back(ellipse(280 + 60 * fl(k % 3), 240 + 45 * fl(k / 3), 12, 12, {marsh::copper}));
+  Shapes plate = {round_rect(250, 222, 180, 140, 10, {marsh::stone_dark, marsh::reed, 2})};
+  for (int k = 0; k < 9; ++k) plate.push_back(ellipse(280 + 60 * fl(k % 3), 248 + 44 * fl(k / 3), 12, 12, {marsh::copper}));
   in.add(fade_in(shape_symbol(b, studs_plate, plate), 0, 0, wake.first, last, second_half(wake)));
-  in.add(on_frame(click_spot(b, 250, 210, 180, 150), rest));
+  in.add(on_frame(click_spot(b, 250, 222, 180, 140), rest));
   in.add(on_frame(hint_line(b, "Nine studs under the horn. Press them to look closer."), rest));
-  // The bar across the gate, under the sub-zoom's inset while the studs are shown.
-  const std::string bar = shape_symbol(b, level_symbol("GateBar"), {rect(0, 0, 320, 26, {marsh::stone, marsh::ink, 2})});
-  in.add(slide_away(bar, 180, 250, 1, last, lift, 0, -180));
   in.add_on(panel.first, panel.last, subzoom_frame("Nine studs: press them in their order"));
   for (int k = 1; k <= lock.buttons; ++k)
-    in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), 260 + 80 * fl((k - 1) % 3),
-                           150 + 80 * fl((k - 1) / 3)),
-                     panel.first, panel.last));
+    in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
+                     panel.last));
+  in.add(on_frames(place(marsh_tally_symbol(), lock.tally, 340, 352), panel.first, panel.last));
   in.add(on_frames(hint_line(b, "A wrong press spoils the try: step back and start again.", 384), panel.first, panel.last));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
@@ -335,7 +357,7 @@ void order_board_zone(Book& b) {
   std::map<int, int> order;  // button -> its press
   for (std::size_t i = 0; i < lock.order.size(); ++i) order[lock.order[i]] = static_cast<int>(i) + 1;
   for (int k = 1; k <= lock.buttons; ++k) {
-    const float x = 260 + 80 * fl((k - 1) % 3), y = 150 + 80 * fl((k - 1) / 3);
+    const float x = stud_x(k), y = stud_y(k);
     in.add(ellipse(x, y, 24, 24, {marsh::stone_dark, marsh::bone, 2}));
     if (order.count(k)) in.add(text(std::to_string(order[k]), x - 24, y - 20, 48, 40, {30, marsh::lantern, "center", true}));
   }
@@ -366,16 +388,31 @@ void rope_hook(Book& b) {
   offer_zone(b, 23, "Hook by the stairs", closed, done);
 }
 
-// The cage hangs out of reach until the winch has a cog; then it is down and
-// the card shows in it.
+// The cage: it hangs high under its pulley, out of reach, until the winch
+// has a cog; then it is down on the floor with the card in it. The lowered
+// cage is the picture obj21_0 the winch shows: it covers the raised cage
+// with the bare wall behind it.
+constexpr float kCageX = 570, kPulleyY = 50, kCageUp = 62, kCageDown = 244;
+
+Shapes cage_at(float top) {
+  const float x = kCageX;
+  Shapes s = {line({{x, kPulleyY}, {x, top}}, marsh::reed_dim, 3), rect(x - 30, top, 60, 8, {marsh::peat_dark}),
+              round_rect(x - 40, top + 8, 80, 90, 10, {"#00000033", marsh::stone, 3})};
+  for (float bar : {x - 20, x, x + 20}) s.push_back(line({{bar, top + 8}, {bar, top + 98}}, marsh::stone, 2));
+  return s;
+}
+
 void cage_zone(Book& b) {
-  const Shapes cage = {line({{560, 226}, {560, 250}}, marsh::reed_dim, 3), rect(530, 220, 60, 8, {marsh::peat_dark}),
-                       round_rect(520, 250, 80, 90, 10, {"#00000033", marsh::stone, 3}),
-                       line({{540, 250}, {540, 340}}, marsh::stone, 2), line({{560, 250}, {560, 340}}, marsh::stone, 2),
-                       line({{580, 250}, {580, 340}}, marsh::stone, 2),
-                       caption("Cage", 560, 344)};
-  Shapes closed = cage, done = cage;
-  closed.push_back(room_item(21, 560, 300, 0.5f));
+  Shapes closed = cage_at(kCageUp), done = cage_at(kCageDown);
+  closed.push_back(caption("Out of reach", kCageX, kCageUp + 100));
+  done.push_back(caption("Cage", kCageX, kCageDown + 100));
+  Shapes down = {rect(kCageX - 52, kPulleyY + 8, 104, kCageUp + 126 - kPulleyY - 8, {marsh::sky})};
+  for (auto& j : done) down.push_back(j);
+  Symbol lowered;
+  lowered.add(std::move(down));
+  lowered.add(place(icon_symbol(21), "", kCageX, kCageDown + 56, 0.55f));
+  b.add(level_symbol("CageDown"), lowered);
+  closed.push_back(place(level_symbol("CageDown"), "obj21_0", 0, 0));
   offer_zone(b, l3::kLateZoom, "Cage", closed, done);
 }
 
@@ -399,16 +436,22 @@ void cupboard_zone(Book& b) {
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
   door.add(rect(0, 0, 90, 90, {marsh::ink}));
-  door.add(on_frames(pickup(l3::puzzles().doors.back().pickup_item, 45, 50, 0.9f), door_plan["a3"].first,
-                     door_plan.frames()));
+  // What lies inside is taken here in the room: a ring and a word say so.
+  const int inside = l3::puzzles().doors.back().pickup_item;
+  Symbol take;
+  take.add_all({ellipse(0, 0, 30, 30, {"#f0a84833", marsh::lantern, 3}), place(pickup_symbol(inside), "", 0, 0, 0.8f),
+                round_rect(-26, 30, 52, 17, 6, {marsh::ink}), text("Take", -26, 30, 52, 17, {12, marsh::lantern, "center", true})});
+  b.add(level_symbol("CupboardTake"), take);
+  door.add(on_frames(place(level_symbol("CupboardTake"), "obj" + std::to_string(inside) + "_0", 45, 38),
+                     door_plan["a3"].first, door_plan.frames()));
   const std::string leaf = leaf_symbol(b, level_symbol("CupboardLeaf"), 90, 90, marsh::stone_dark, marsh::ink, true);
   door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan.through("a2", "a3")));
   b.add(level_symbol("CupboardDoor"), door);
   Symbol pic = two_state_picture();
-  pic.add(rect(330, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
-  pic.add(on_frame(rect(335, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
-  pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 335, 115), 2));
-  pic.add(caption("Dark cupboard", 380, 212));
+  pic.add(rect(300, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
+  pic.add(on_frame(rect(305, 115, 90, 90, {marsh::stone_dark, marsh::ink, 2}), 1));
+  pic.add(on_frame(place(level_symbol("CupboardDoor"), "door1", 305, 115), 2));
+  pic.add(caption("Dark cupboard", 350, 212));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Dark cupboard");
 }
@@ -463,7 +506,10 @@ void add_marsh_room(Book& b, int room) {
   std::vector<Json> background = room_shell(look.wall, look.floor, look.name);
   for (int extra : range.extra_zones)
     if (extra == l3::kRoomTarget) {
-      background.push_back(line({{430, 310}, {530, 224}}, marsh::reed_dim, 2));  // the winch's rope to the cage
+      // The winch's rope, up the wall and over the pulley to the cage.
+      background.push_back(line({{430, 312}, {510, 312}, {510, kPulleyY}, {kCageX, kPulleyY}}, marsh::reed_dim, 2));
+      background.push_back(rect(496, kPulleyY - 12, 130, 6, {marsh::peat_dark}));
+      background.push_back(ellipse(kCageX, kPulleyY, 8, 8, {marsh::stone, marsh::ink, 2}));
       background.push_back(winch(b));
     }
   add_room_clip(b, room, std::move(background), range.first, range.last);
