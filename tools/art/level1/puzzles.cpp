@@ -23,12 +23,14 @@ using FaceFn = Shapes (*)(int position);
 // A dial of `positions` faces and one frame more that shows the first again.
 //
 // The extra frame is drawn after the loop, not by a "past the last face, show
-// the first" choice inside it: GCC 12 (-O2 and -O3) turns `shown = f >
-// positions ? 1 : f` used only as `shown == 2` (the two-face dials) into `f`
-// but keeps the range [1, positions] it knew for `shown`; the loop bound then
-// taken from that range makes the end test always false and the loop never
-// ends. The loop below has nothing of the kind, and a face is drawn once per
-// frame as before.
+// the first" choice inside it. GCC 12 miscompiles that choice: where the face
+// only asks `shown == 2` (the two-face dials, once inlined), it replaces
+// `shown = f > positions ? 1 : f` by `f` itself but keeps the range
+// [1, positions] it had worked out for `shown`; the loop bound it then takes
+// from that range makes the loop's end test look never true, and the loop
+// never ends (seen at -O3; a small program of the same shape does it at -O2).
+// The loop below has no such choice, and every frame gets the same face as
+// before.
 void add_dial(Book& book, const std::string& name, int positions, FaceFn face) {
   Symbol s(positions + 1);
   for (int f = 1; f <= positions; ++f) s.add_on(f, f, face(f));
