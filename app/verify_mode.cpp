@@ -68,11 +68,11 @@ int verify_level(const VerifySetup& setup, std::ostream& out, std::ostream& err,
   out << "  zoom shots never opened: " << numbers(r.zooms_never_opened) << '\n';
   out << "  items never used: " << numbers(r.items_never_used) << '\n';
   out << "  flags set but never tested: " << numbers(r.flags_never_tested) << '\n';
-  out << "  states reached again: " << r.restores << " times ("
+  out << "  states reached again: " << r.restores << " times by a new run ("
       << (setup.settings.restore == Restore::Load ? "Load of the level record, then the moves it cannot hold"
                                                    : "Play, then every move from the start")
-      << ")";
-  if (r.mismatches) out << ", " << r.mismatches << " of them missed the state at first";
+      << ") and " << r.stepped << " times by moves already tried from where the search stood";
+  if (r.mismatches) out << "; " << r.mismatches << " times it missed the state at first";
   out << '\n';
   for (const std::string& f : r.failures) out << "  could not play: " << f << '\n';
   if (report_out) *report_out = std::move(r);

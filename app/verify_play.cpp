@@ -15,6 +15,18 @@ Command ticks_command(std::int64_t n) {
   return c;
 }
 
+// A shown clip below `clip` (or itself) is playing and has a hook bound on a
+// frame still ahead of it: the game has more to do once it gets there.
+bool plays_on_to_a_hook(const Clip& clip) {
+  if (!clip.visible()) return false;
+  if (clip.playing())
+    for (int f = clip.current_frame() + 1; f <= clip.total_frames(); ++f)
+      if (clip.hook_name(f)) return true;
+  for (const ClipPtr& c : clip.children())
+    if (plays_on_to_a_hook(*c)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string PlayState::key() const {
@@ -104,8 +116,19 @@ bool VerifyPlay::tick() {
 
 bool VerifyPlay::settle() {
   Stage& s = stage();
-  auto quiet = [&s] {
-    return s.input_enabled() && !s.pointer_down() && s.scheduler().idle();
+  // An opening animation of the close-up may run with input on: wait for it too.
+  auto inner_playing = [this] {
+    if (!in_play()) return false;
+    const int open = level().engine().tables().GME_TOPCOUNT;
+    ClipPtr zoom = open > 0 ? level().engine().GME_CLIP() : nullptr;
+    ClipPtr inner = zoom ? zoom->child("m" + std::to_string(open) + "_1") : nullptr;
+    return inner && inner->playing();
+  };
+  // So may a clip in the room that plays on to a hook of the game's (an inner
+  // door that gives back the input before it stops open on its pick-up).
+  auto hook_ahead = [this] { return in_play() && plays_on_to_a_hook(*level_clip()); };
+  auto quiet = [&s, &inner_playing, &hook_ahead] {
+    return s.input_enabled() && !s.pointer_down() && s.scheduler().idle() && !inner_playing() && !hook_ahead();
   };
   // A hook bound on the frame shown runs on the next tick, so one tick
   // always passes, and the game must stay quiet for one more.

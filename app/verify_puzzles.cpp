@@ -148,7 +148,12 @@ bool puzzle_armed(VerifyPlay& play, int zoom, const LevelPuzzles& p) {
   ClipPtr inner = inner_clip(play, zoom);
   if (!inner || !inner->visible_on_stage()) return false;
   const std::string label = inner->current_label();
-  if (const auto* t = by_zoom(p.dials, zoom); t && label == t->panel_label) return answers(control(*inner, "c", 1));
+  if (const auto* t = by_zoom(p.dials, zoom); t && label == t->panel_label) {
+    // A dial already on its target may be left without a handler.
+    for (int k = 1; k <= static_cast<int>(t->solution.size()); ++k)
+      if (answers(control(*inner, "c", k))) return true;
+    return false;
+  }
   if (const auto* t = by_zoom(p.two_stage, zoom); t && label == t->panel_label)
     return answers(control(*inner, "c", 1)) || answers(control(*inner, "c", 2));
   if (const auto* t = by_zoom(p.orders, zoom); t && label == t->panel_label) return answers(control(*inner, "c", 1));

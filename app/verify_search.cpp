@@ -42,8 +42,7 @@ std::vector<char> reaching(const std::vector<std::vector<int>>& back, const std:
 LevelSearch::LevelSearch(VerifyPlay& play, LevelPuzzles puzzles, SearchSettings settings)
     : play_(play), puzzles_(std::move(puzzles)), settings_(settings) {}
 
-int LevelSearch::add(PlayState state, int parent, const Move& move) {
-  std::string key = state.key();
+int LevelSearch::add(PlayState state, std::string key, int parent, const Move& move) {
   if (auto it = index_.find(key); it != index_.end()) return it->second;
   Node n;
   n.state = std::move(state);
@@ -78,8 +77,44 @@ bool LevelSearch::replay_from(int anchor, int id) {
   return true;
 }
 
+// Moves already made from the state the search stands in (one, or one and
+// one more from where it leads) that lead to `id`: a few ticks instead of a
+// new run. The state is checked on the way; a move that lands elsewhere
+// leaves it to a new run.
+bool LevelSearch::step_to(int id) {
+  if (current_ < 0 || !settings_.step_known_moves) return false;
+  const Node& from = nodes_[static_cast<std::size_t>(current_)];
+  std::vector<const Node::Edge*> way;
+  for (const Node::Edge& e : from.next) {
+    if (e.to == id) {
+      way = {&e};
+      break;
+    }
+    if (!way.empty()) continue;
+    for (const Node::Edge& f : nodes_[static_cast<std::size_t>(e.to)].next)
+      if (f.to == id) {
+        way = {&e, &f};
+        break;
+      }
+  }
+  if (way.empty()) return false;
+  for (const Node::Edge* e : way) {
+    const Move move = e->move;
+    const int to = e->to;
+    if (!make_move(play_, move, puzzles_) || play_.state().key() != nodes_[static_cast<std::size_t>(to)].key) {
+      ++restore_mismatches_;
+      current_ = -1;
+      return false;
+    }
+    current_ = to;
+  }
+  ++stepped_;
+  return true;
+}
+
 bool LevelSearch::reach(int id) {
   if (current_ == id) return true;
+  if (step_to(id)) return true;
   current_ = -1;
   const std::vector<int> path = path_to(id);
   // The nearest state on the way that Load alone brings back (or the start).
@@ -134,11 +169,13 @@ void LevelSearch::expand(int id, SearchReport& report) {
       continue;
     }
     PlayState after = play_.state();
-    if (after.key() == nodes_[static_cast<std::size_t>(id)].key) continue;  // nothing happened: still here
+    std::string key = after.key();
+    if (key == nodes_[static_cast<std::size_t>(id)].key) continue;  // nothing happened: still here
     if (m.kind == Move::Kind::Item || m.kind == Move::Kind::Drag) used_items_.insert(m.item);
-    const int next = add(std::move(after), id, m);
+    const int next = add(std::move(after), std::move(key), id, m);
     auto& edges = nodes_[static_cast<std::size_t>(id)].next;
-    if (std::find(edges.begin(), edges.end(), next) == edges.end()) edges.push_back(next);
+    if (std::none_of(edges.begin(), edges.end(), [next](const Node::Edge& e) { return e.to == next; }))
+      edges.push_back({next, m});
     current_ = next;
   }
 }
@@ -154,7 +191,9 @@ bool LevelSearch::run(SearchReport& report) {
     error_ = play_.error();
     return false;
   }
-  current_ = add(play_.state(), -1, Move{});
+  PlayState first = play_.state();
+  std::string key = first.key();
+  current_ = add(std::move(first), std::move(key), -1, Move{});
   std::size_t explored = 0;
   for (std::size_t id = 0; id < nodes_.size(); ++id) {
     if (explored >= settings_.max_states) {
@@ -167,6 +206,7 @@ bool LevelSearch::run(SearchReport& report) {
   report.explored = explored;
   report.states = nodes_.size();
   report.restores = restores_;
+  report.stepped = stepped_;
   report.mismatches = restore_mismatches_;
   analyse(report);
   engine::record_flag_reads(nullptr);
@@ -203,7 +243,7 @@ void LevelSearch::analyse(SearchReport& report) {
   std::vector<int> finals, open;
   for (std::size_t id = 0; id < count; ++id) {
     const Node& n = nodes_[id];
-    for (int next : n.next) back[static_cast<std::size_t>(next)].push_back(static_cast<int>(id));
+    for (const Node::Edge& e : n.next) back[static_cast<std::size_t>(e.to)].push_back(static_cast<int>(id));
     if (n.state.final_page) finals.push_back(static_cast<int>(id));
     if (!n.expanded || n.lost) open.push_back(static_cast<int>(id));
     if (n.state.locked && !n.state.final_page) ++report.locked;

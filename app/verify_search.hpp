@@ -27,6 +27,9 @@ enum class Restore {
 struct SearchSettings {
   std::size_t max_states = 100000;
   Restore restore = Restore::Load;
+  // Before a new run, try the moves already made from the state the search
+  // stands in (one, or two in a row) that lead to the state sought.
+  bool step_known_moves = true;
 };
 
 // One kind of dead end, with the shortest way into it as script lines.
@@ -43,8 +46,9 @@ struct SearchReport {
   std::size_t moves_tried = 0;
   std::size_t dead_ends = 0;
   std::size_t locked = 0;      // states where the input lock stayed on
-  std::size_t restores = 0;    // times a state had to be reached again
-  std::size_t mismatches = 0;  // restores that did not land on the state sought
+  std::size_t restores = 0;    // times a state had to be reached again by a new run
+  std::size_t stepped = 0;     // times it was reached again by moves already made from where the search stood
+  std::size_t mismatches = 0;  // restores and steps that did not land on the state sought
   bool bounded = false;        // the bound stopped the search
   bool final_page_reached = false;
   std::vector<DeadEndKind> kinds;
@@ -73,11 +77,16 @@ class LevelSearch {
     bool expanded = false;
     bool lost = false;         // could not be reached again, so its moves are unknown
     bool load_failed = false;  // Load of its record did not land on it
-    std::vector<int> next;
+    struct Edge {
+      int to;
+      Move move;
+    };
+    std::vector<Edge> next;  // the moves tried here that lead elsewhere
   };
 
-  int add(PlayState state, int parent, const Move& move);
+  int add(PlayState state, std::string key, int parent, const Move& move);
   bool reach(int id);
+  bool step_to(int id);
   bool replay_from(int anchor, int id);
   std::vector<int> path_to(int id) const;
   bool anchored(const Node& n) const;
@@ -96,6 +105,7 @@ class LevelSearch {
   std::set<int> used_items_;
   std::set<int> opened_zooms_;
   std::size_t restores_ = 0;
+  std::size_t stepped_ = 0;
   std::size_t restore_mismatches_ = 0;
   std::string error_;
 };

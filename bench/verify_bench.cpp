@@ -1,7 +1,7 @@
 // What `vellmoor --verify` pays to stand in a state again before its next
 // move: a new run through start-up and Play, or a new run with the state's
-// record in the level's store and Load; and the whole search of Level 1 each
-// way.
+// record in the level's store and Load; and the whole search of each level
+// each way.
 
 #include <benchmark/benchmark.h>
 
@@ -44,19 +44,34 @@ void BM_StartAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndLoad)->Unit(benchmark::kMillisecond);
 
-void BM_VerifyLevel1(benchmark::State& state) {
+// The whole search of a level: Load or replay for a new run, with or
+// without going back by moves already tried.
+void BM_VerifyLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   app::SearchSettings settings;
-  settings.restore = state.range(0) == 0 ? app::Restore::Load : app::Restore::Replay;
+  settings.restore = state.range(1) == 0 ? app::Restore::Load : app::Restore::Replay;
+  settings.step_known_moves = state.range(2) != 0;
   for (auto _ : state) {
-    app::VerifyPlay play(pack(), config(), *app::level_content(1));
-    app::LevelSearch search(play, app::level_puzzles(1), settings);
+    app::VerifyPlay play(pack(), config(), *app::level_content(level));
+    app::LevelSearch search(play, app::level_puzzles(level), settings);
     app::SearchReport report;
     search.run(report);
     state.counters["states"] = static_cast<double>(report.states);
     state.counters["restores"] = static_cast<double>(report.restores);
+    state.counters["stepped"] = static_cast<double>(report.stepped);
   }
 }
-BENCHMARK(BM_VerifyLevel1)->Arg(0)->Arg(1)->ArgNames({"replay"})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_VerifyLevel)
+    ->ArgNames({"level", "replay", "step"})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 1})
+    ->Args({2, 0, 1})
+    ->Args({2, 0, 0})
+    ->Args({3, 0, 1})
+    ->Args({3, 0, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

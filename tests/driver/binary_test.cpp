@@ -349,11 +349,21 @@ TEST_F(Binary, TwoCopiesOnOneStoreFolderNeverLeaveATornSave) {
   const std::vector<std::string> args = {"--headless", "--script", script, "--store-dir", store_dir};
   const vm::flow::LevelFit fit = vm::flow::fit_of(vm::levels::level1_content());
   int reads = 0, whole = 0;
+  std::string first_torn;
   const auto read_store = [&] {
-    if (!fs::exists(store_file)) return;
+    // Starting a level anew clears its record (the file goes) before the
+    // next save writes one: a file that is gone is not a torn save.
+    std::ifstream in(store_file, std::ios::binary);
+    if (!in) return;
     ++reads;
-    vm::DecodedRecord rec = vm::decode_record(read_file(store_file));
-    if (rec.data && vm::flow::decode_level_record(*rec.data, fit).game) ++whole;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    const std::string text = buf.str();
+    vm::DecodedRecord rec = vm::decode_record(text);
+    if (rec.data && vm::flow::decode_level_record(*rec.data, fit).game)
+      ++whole;
+    else if (first_torn.empty())
+      first_torn = "read " + std::to_string(reads) + ": '" + text + "'";
   };
   // Bounded by time, not by a number of reads: on a loaded machine a read
   // takes longer and a copy takes longer to play its script.
@@ -387,5 +397,5 @@ TEST_F(Binary, TwoCopiesOnOneStoreFolderNeverLeaveATornSave) {
   ASSERT_TRUE(ended);
   read_store();
   EXPECT_GT(reads, 350);
-  EXPECT_EQ(whole, reads);
+  EXPECT_EQ(whole, reads) << first_torn;
 }

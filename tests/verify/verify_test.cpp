@@ -33,17 +33,24 @@ const app::Config& config() {
 }
 
 // Every level the game has content for; a level joins by being registered.
-// Levels 2 and 3 have forms the search cannot play yet (it never reaches
-// their final pages), so they wait here until it can.
 std::vector<int> levels_with_content() {
-  const std::vector<int> search_cannot_play_yet = {2, 3};
   std::vector<int> out;
   for (int n = 1; n <= 9; ++n)
-    if (app::level_content(n) && std::find(search_cannot_play_yet.begin(), search_cannot_play_yet.end(), n) ==
-                                     search_cannot_play_yet.end())
-      out.push_back(n);
+    if (app::level_content(n)) out.push_back(n);
   return out;
 }
+
+// The sanitizers make the game some twenty times slower, too slow for the
+// whole search of the larger levels in a test's time. There each level's
+// search stops at this bound: the first states breadth first, every one
+// played and checked as in the whole search (no dead end among them, every
+// one reached again, every move made). The normal build searches every
+// level whole.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kSanitizedStateBound = 1500;
+#else
+constexpr std::size_t kSanitizedStateBound = 0;
+#endif
 
 std::string read_file(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -52,24 +59,42 @@ std::string read_file(const std::filesystem::path& file) {
   return s.str();
 }
 
+struct Verified {
+  int code = -1;
+  app::SearchReport report;
+  std::string out;
+};
+
+Verified verify(const engine::LevelContent& content, const std::string& dir, const app::SearchSettings& settings = {}) {
+  std::ostringstream out, err;
+  Verified v;
+  v.code = app::verify_level({game_pack(), config(), content, settings, dir}, out, err, &v.report);
+  v.out = out.str() + err.str();
+  return v;
+}
+
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, HasNoDeadEnd) {
   app::TempFolder dir("vellmoor-verify", nullptr);
-  std::ostringstream out, err;
-  app::SearchReport r;
-  const int code = app::verify_level({game_pack(), config(), *app::level_content(GetParam()), {}, dir.path()}, out,
-                                     err, &r);
-  EXPECT_EQ(code, 0) << out.str() << err.str();
-  EXPECT_EQ(r.dead_ends, 0u) << out.str();
-  EXPECT_TRUE(r.final_page_reached) << out.str();
-  EXPECT_FALSE(r.bounded);
-  EXPECT_EQ(r.explored, r.states);
+  app::SearchSettings settings;
+  if (kSanitizedStateBound > 0) settings.max_states = kSanitizedStateBound;
+  const Verified v = verify(*app::level_content(GetParam()), dir.path(), settings);
+  const app::SearchReport& r = v.report;
+  EXPECT_EQ(v.code, 0) << v.out;
+  EXPECT_EQ(r.dead_ends, 0u) << v.out;
   // Every state the search found could be reached again by Load and the
   // moves from there: the saved game holds what the search tells apart.
-  EXPECT_EQ(r.mismatches, 0u) << out.str();
-  EXPECT_TRUE(r.failures.empty()) << out.str();
-  EXPECT_TRUE(r.zooms_never_opened.empty()) << out.str();
+  EXPECT_EQ(r.mismatches, 0u) << v.out;
+  EXPECT_TRUE(r.failures.empty()) << v.out;
+  if (kSanitizedStateBound > 0 && r.bounded) {
+    EXPECT_EQ(r.explored, kSanitizedStateBound) << v.out;
+    return;
+  }
+  EXPECT_FALSE(r.bounded) << v.out;
+  EXPECT_EQ(r.explored, r.states);
+  EXPECT_TRUE(r.final_page_reached) << v.out;
+  EXPECT_TRUE(r.zooms_never_opened.empty()) << v.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_content()),
@@ -80,20 +105,43 @@ INSTANTIATE_TEST_SUITE_P(Verify, EveryLevel, ::testing::ValuesIn(levels_with_con
 // (over the first thousand states, breadth first, to keep the replay short).
 TEST(VerifyRestore, LoadFindsWhatPlayingEveryMoveAgainFinds) {
   app::TempFolder dir("vellmoor-verify", nullptr);
-  std::ostringstream out, err;
-  app::SearchReport by_load, by_replay;
   app::SearchSettings load, replay;
   load.max_states = replay.max_states = 1000;
   replay.restore = app::Restore::Replay;
-  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), load, dir.path()}, out, err, &by_load),
-            0);
-  ASSERT_EQ(app::verify_level({game_pack(), config(), *app::level_content(1), replay, dir.path()}, out, err, &by_replay),
-            0);
-  EXPECT_TRUE(by_load.bounded);
-  EXPECT_EQ(by_load.states, by_replay.states) << out.str();
-  EXPECT_EQ(by_load.moves_tried, by_replay.moves_tried) << out.str();
-  EXPECT_EQ(by_load.restores, by_replay.restores) << out.str();
-  EXPECT_EQ(by_replay.mismatches, 0u) << out.str();
+  const Verified by_load = verify(*app::level_content(1), dir.path(), load);
+  const Verified by_replay = verify(*app::level_content(1), dir.path(), replay);
+  ASSERT_EQ(by_load.code, 0) << by_load.out;
+  ASSERT_EQ(by_replay.code, 0) << by_replay.out;
+  EXPECT_TRUE(by_load.report.bounded);
+  EXPECT_EQ(by_load.report.states, by_replay.report.states) << by_load.out << by_replay.out;
+  EXPECT_EQ(by_load.report.moves_tried, by_replay.report.moves_tried);
+  EXPECT_EQ(by_load.report.restores, by_replay.report.restores);
+  EXPECT_EQ(by_load.report.stepped, by_replay.report.stepped);
+  EXPECT_EQ(by_replay.report.mismatches, 0u) << by_replay.out;
+}
+
+// Going back to a state by moves already tried from where the search stands
+// finds what a new run for every move finds: the same states through the
+// same moves, every step landing where it led before (over the first 400
+// states of two levels, breadth first).
+TEST(VerifyRestore, StepsByKnownMovesFindWhatANewRunFinds) {
+  app::TempFolder dir("vellmoor-verify", nullptr);
+  app::SearchSettings step, runs;
+  step.max_states = runs.max_states = 400;
+  runs.step_known_moves = false;
+  for (int level : {1, 3}) {
+    const Verified stepping = verify(*app::level_content(level), dir.path(), step);
+    const Verified new_runs = verify(*app::level_content(level), dir.path(), runs);
+    ASSERT_EQ(stepping.code, 0) << stepping.out;
+    ASSERT_EQ(new_runs.code, 0) << new_runs.out;
+    const app::SearchReport &a = stepping.report, &b = new_runs.report;
+    EXPECT_GT(a.stepped, 0u) << "level " << level;
+    EXPECT_EQ(b.stepped, 0u);
+    EXPECT_EQ(a.states, b.states) << stepping.out << new_runs.out;
+    EXPECT_EQ(a.moves_tried, b.moves_tried) << "level " << level;
+    EXPECT_EQ(a.restores + a.stepped, b.restores) << "level " << level;
+    EXPECT_EQ(a.mismatches, 0u) << stepping.out;
+  }
 }
 
 // Level 1 where opening the folded note (item 8) in the examine window also
@@ -112,20 +160,6 @@ engine::LevelContent note_used_up_in_window(bool keep_close_button) {
     return all;
   };
   return c;
-}
-
-struct Verified {
-  int code = -1;
-  app::SearchReport report;
-  std::string out;
-};
-
-Verified verify(const engine::LevelContent& content, const std::string& dir) {
-  std::ostringstream out, err;
-  Verified v;
-  v.code = app::verify_level({game_pack(), config(), content, {}, dir}, out, err, &v.report);
-  v.out = out.str() + err.str();
-  return v;
 }
 
 TEST(VerifyTheCloseButtonMend, KeepsAWindowWhoseItemLeftThePanelClosable) {
@@ -262,6 +296,37 @@ TEST(VerifyMoves, ScrollThePanelToAnItemOnALaterPage) {
   EXPECT_NE(std::find(made.begin(), made.end(), "press md14"), made.end());
   EXPECT_EQ(play.state().window, 1);  // item 14 opens window frame 1
   EXPECT_TRUE(play.state().close_shown);
+}
+
+// Level 3's inner door (zoom shot 21) gives the input back while it still
+// swings open, and only once it stands open does item 18 in it answer a
+// press: the move that opens it is over when the item can be taken.
+TEST(VerifySettle, WaitsForADoorThatPlaysOnToItsPickUp) {
+  const engine::LevelContent& content = *app::level_content(3);
+  flow::SavedGame game;
+  game.state = engine::fresh_state(content);
+  game.state.GME_STARTED = true;
+  game.state.GME_FRAME = 5;  // room "a4"
+  game.state.set_held(12);
+  game.state.GME_ARRAY = {12};
+  app::VerifyPlay play(game_pack(), config(), content);
+  ASSERT_TRUE(play.start_loaded(game)) << play.error();
+  const app::LevelPuzzles puzzles = app::level_puzzles(3);
+  app::Move open;
+  open.path = "m21";
+  ASSERT_TRUE(app::make_move(play, open, puzzles)) << play.error();
+  app::Move use;
+  use.kind = app::Move::Kind::Drag;
+  use.item = 12;
+  use.path = "m21_1/hitMc";
+  ASSERT_TRUE(app::make_move(play, use, puzzles)) << play.error();
+  EXPECT_EQ(play.state().game.state.GME_TOPCOUNT, 0);  // the zoom shot closed by itself
+  const std::vector<app::Move> moves = app::list_moves(play, puzzles);
+  EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const app::Move& m) { return m.label() == "press door1/obj18_0"; }));
+  app::Move take;
+  take.path = "door1/obj18_0";
+  ASSERT_TRUE(app::make_move(play, take, puzzles)) << play.error();
+  EXPECT_TRUE(play.state().game.state.held(18));
 }
 
 TEST(VerifyPuzzleSolvers, SwapTheTilesOntoTheirTargetsAlongNeighboursOnly) {
