@@ -1,8 +1,9 @@
 // What Marsh Keep's art has of its own, beyond what every drawn level's art
 // is checked for: the contract covers the winch and reports its broken pieces
 // by path, no zoom shot of a room covers another (the winch among them), every
-// dial face shows its number, every clue shows what its lock wants, as the
-// lock's table holds it, in the lock's own colour.
+// dial face shows its number, a lock shows a window per dial, every clue
+// shows what its lock wants, as the lock's table holds it, in the lock's own
+// colour.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,31 @@ TEST(Level3Pictures, EachDialLockHasItsOwnColourAndItsClueShowsIt) {
     const std::vector<art::Color> tiles = panel_edges(clue, clue.frames);
     EXPECT_GE(std::count(tiles.begin(), tiles.end(), mine), static_cast<long>(lock.dials))
         << "zoom shot " << lock.zoom << "'s clue shows a tile of its colour per dial";
+  }
+}
+
+// The windows of a lock's dial plate on `frame`: plain bone-white boxes,
+// the symbol's own and its children's, one level down.
+int dial_windows(const art::Symbol& s, int frame) {
+  const art::Color bone{0xec, 0xe3, 0xcc, 255};
+  int n = 0;
+  const auto add = [&](const art::Symbol& from, int f) {
+    for (const art::Shape& sh : from.shapes)
+      n += sh.kind == art::ShapeKind::Rect && sh.fill == bone && !sh.stroke && f >= sh.first_frame && f <= sh.last_frame;
+  };
+  add(s, frame);
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol)) add(*child, 1);
+  return n;
+}
+
+// A dial lock shows as many windows as it has dials, shut in the room and on
+// its close-up, whatever its table says the count is.
+TEST(Level3Pictures, EachDialLockShowsAWindowPerDial) {
+  for (const puzzles::DialLockTable& lock : levels::level3::puzzles().dial_locks) {
+    EXPECT_EQ(dial_windows(at(zoom_path(lock.zoom)), 1), lock.dials) << "zoom shot " << lock.zoom << " in the room";
+    EXPECT_EQ(dial_windows(at(inner_path(lock.zoom)), 1), lock.dials) << "zoom shot " << lock.zoom << "'s close-up";
   }
 }
 
