@@ -319,11 +319,12 @@ void add_tiles(Symbol& in, const puzzles::SwapTilesTable& t, Span2 on) {
   in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, card_top, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
   // Six in a row are drawn smaller, so the row keeps clear of the frame.
   const float scale = per_row > 5 ? 0.9f : 1.0f, step = per_row > 5 ? 44 : 58;
-  const float first_row = card_top + ref_h + 10 + 22 * scale;
+  // The first row stands where it always stood, the second close under it.
+  const float first_row = 240;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     const float x = 340 - step * fl(per_row) / 2 + step / 2 + step * fl(col);
-    in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, first_row + (44 * scale + 4) * fl(row), scale),
+    in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, first_row + (44 * scale + 6) * fl(row), scale),
                      on.first, on.last));
   }
 }
