@@ -102,6 +102,7 @@ void BM_RenderFrame(benchmark::State& state, Kind kind) {
   if (!ready(state, t)) return;
   Scene scene;
   vm::sdl::Renderer renderer(t.renderer.get(), scene.pack, font(), "");
+  renderer.set_output_surface(t.surface.get());
   renderer.draw(scene.layers);
   for (auto _ : state) drawn_frame(t, renderer, scene);
   std::vector<vm::ClipPtr> all;
@@ -124,6 +125,7 @@ void BM_RenderToBareRatio(benchmark::State& state, Kind kind, Motion motion) {
   if (!ready(state, t)) return;
   Scene scene;
   vm::sdl::Renderer renderer(t.renderer.get(), scene.pack, font(), "");
+  renderer.set_output_surface(t.surface.get());
   renderer.draw(scene.layers);
   double bare_s = 0, render_s = 0;
   for (auto _ : state) {
@@ -195,6 +197,7 @@ void BM_Level1ToBareRatio(benchmark::State& state, Kind kind, Play play, bool wh
     return;
   }
   vm::sdl::Renderer renderer(t.renderer.get(), run.pack(), font(), font());
+  renderer.set_output_surface(t.surface.get());
   renderer.set_incremental(!whole);
   renderer.draw(run.layers());
   double bare_s = 0, render_s = 0;

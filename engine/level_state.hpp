@@ -19,6 +19,16 @@ enum NavButton { kRightBtn = 1, kLeftBtn = 2, kUpBtn = 3, kDownBtn = 4 };
 // level's other rooms follow it, one frame each.
 inline constexpr int kFirstRoomFrame = 2;
 
+// The level clip's screens, by the frame label each stands on: the play
+// page, the rooms (room 1 on kFirstRoomFrame, the others after it) and the
+// final page.
+inline constexpr const char* kPlayPage = "PLAYPAGE";
+inline constexpr const char* kRoom1 = "a1";
+inline constexpr const char* kRoom2 = "a2";
+inline constexpr const char* kRoom3 = "a3";
+inline constexpr const char* kRoom4 = "a4";
+inline constexpr const char* kFinalPage = "FinalPage";
+
 struct LevelState {
   int SameCount = 0;
   bool SAME_HIT_ARR = false;

@@ -58,7 +58,7 @@ void Level::FINAL_PAGE_FUN() {
   // The jump below runs this same hook before it returns.
   if (final_page_running_ || !clip_) return;
   final_page_running_ = true;
-  clip_->goto_and_stop("FinalPage");
+  clip_->goto_and_stop(engine::kFinalPage);
   show_score();
   root_.Main_EnabledFunc();
   GAME_RESET_FUN();
@@ -90,15 +90,15 @@ std::optional<std::string> Level::query(const std::string& name, const std::vect
 // ---------------------------------------------------------------- play page
 
 void Level::CLIP_PROCESS_FUN() {
-  bind("PLAYPAGE", "CLIP_PLAY_FUN", &Level::CLIP_PLAY_FUN);
+  bind(engine::kPlayPage, "CLIP_PLAY_FUN", &Level::CLIP_PLAY_FUN);
   for (int room = 1; room <= static_cast<int>(engine_->content().rooms.size()); ++room)
     clip_->bind_hook("a" + std::to_string(room), engine::Engine::room_hook_name(room),
                      [this, room](Clip&) { engine_->CLIP_ROOM_FUN(room); }, life_.owner());
-  bind("FinalPage", "FINAL_PAGE_FUN", &Level::FINAL_PAGE_FUN);
+  bind(engine::kFinalPage, "FINAL_PAGE_FUN", &Level::FINAL_PAGE_FUN);
 }
 
 void Level::CLIP_PLAY_FUN() {
-  clip_->goto_and_stop("PLAYPAGE");
+  clip_->goto_and_stop(engine::kPlayPage);
   std::optional<SavedGame> game;
   if (store_ && store_->holds_record()) game = store_->load();
   if (game) {
@@ -122,7 +122,7 @@ void Level::Play_level_Fun() {
   stop_answering("Play_level", "Play_level_Fun");
   clear_store();
   GAME_RESET_FUN();
-  clip_->goto_and_stop("a1");
+  clip_->goto_and_stop(engine::kRoom1);
   INIT_FUN();
   engine_->OBJECT_PROC_FUN();
 }
@@ -168,7 +168,7 @@ void Level::AGAINBTN_FUN() {
   clear_store();
   if (controls_) controls_->stop_timers();
   stop_sounds();
-  clip_->goto_and_stop("PLAYPAGE");
+  clip_->goto_and_stop(engine::kPlayPage);
 }
 
 void Level::NextLevelFun() {

@@ -64,7 +64,7 @@ void LevelControls::show_number(const std::string& field, int value) const {
 bool LevelControls::shows_room() const {
   if (!clip_) return false;
   const int frame = clip_->current_frame();
-  return frame >= engine::kFirstRoomFrame && frame < clip_->frame_of("FinalPage");
+  return frame >= engine::kFirstRoomFrame && frame < clip_->frame_of(engine::kFinalPage);
 }
 
 void LevelControls::button_sound() { root_.playSound(kButtonSound); }

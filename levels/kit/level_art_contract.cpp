@@ -112,9 +112,9 @@ void add_level_clip(art::Contract& c, const Paths& p) {
                                    "HomeMc", "popUp", "RightBtn", "LeftBtn", "UpBtn", "DownBtn",
                                    "CloseBtn", "IN_WIN_PAN", "PAN_MC", "called", "again_btn", "NextLevel"};
   for (auto& room : numbered("Clip", 1, rooms)) kids.push_back(room);
-  std::vector<std::string> labels = {"PLAYPAGE"};
+  std::vector<std::string> labels = {engine::kPlayPage};
   for (auto& room : numbered("a", 1, rooms)) labels.push_back(room);
-  labels.push_back("FinalPage");
+  labels.push_back(engine::kFinalPage);
   need(c, p.level, labels, kids, 0, {"Scoretxt", "TimeTxt", "total_txt"});
   need(c, p.level + "/LOADBTN", {}, {}, 2);
   need(c, p.level + "/HomeMc", {}, {"hmeYesBtn", "hmeNoBtn"});

@@ -2,6 +2,7 @@
 // records, examine-window frames and the puzzles' tables.
 #include "levels/level1/level1_tables.hpp"
 
+#include "levels/kit/navigation.hpp"
 #include "levels/kit/puzzle_forms.hpp"
 
 namespace vm::levels::level1 {
@@ -9,22 +10,9 @@ namespace vm::levels::level1 {
 using engine::Ref;
 using engine::UseRecord;
 
-engine::Rows GME_BTNARR() {
-  //        -  right left up down
-  return {{}, {},
-          {0, 1, 0, 0, 0},   // "a1"
-          {0, 1, 1, 0, 0},   // "a2"
-          {0, 1, 1, 0, 0},   // "a3"
-          {0, 0, 1, 0, 0}};  // "a4"
-}
-
-std::vector<std::vector<std::string>> GME_LBLARR() {
-  return {{}, {},
-          {"", "a2", "", "", ""},
-          {"", "a3", "a1", "", ""},
-          {"", "a4", "a2", "", ""},
-          {"", "", "a3", "", ""}};
-}
+// Four rooms in a row; no script changes the way.
+engine::Rows GME_BTNARR() { return kit::rooms_in_a_row(4).GME_BTNARR; }
+std::vector<std::vector<std::string>> GME_LBLARR() { return kit::rooms_in_a_row(4).GME_LBLARR; }
 
 std::vector<std::vector<Ref>> completion_table() {
   const auto item = [](int i) { return std::vector<Ref>{Ref::item(i)}; };

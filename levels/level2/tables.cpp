@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "levels/kit/navigation.hpp"
 #include "levels/level2/level2_tables.hpp"
 
 namespace vm::levels::level2 {
@@ -10,22 +11,15 @@ namespace vm::levels::level2 {
 using engine::Ref;
 using engine::UseForm;
 
+// Four rooms in a row, but room "a3" starts with no way right: zoom shot 27
+// opens it.
 engine::Rows GME_BTNARR() {
-  //        -  right left up down
-  return {{}, {},
-          {0, 1, 0, 0, 0},   // "a1"
-          {0, 1, 1, 0, 0},   // "a2"
-          {0, 0, 1, 0, 0},   // "a3": the way right opens at zoom shot 27
-          {0, 0, 1, 0, 0}};  // "a4"
+  engine::Rows rows = kit::rooms_in_a_row(4).GME_BTNARR;
+  rows[kLockedWayFrame][engine::kRightBtn] = 0;
+  return rows;
 }
 
-std::vector<std::vector<std::string>> GME_LBLARR() {
-  return {{}, {},
-          {"", "a2", "", "", ""},
-          {"", "a3", "a1", "", ""},
-          {"", "a4", "a2", "", ""},
-          {"", "", "a3", "", ""}};
-}
+std::vector<std::vector<std::string>> GME_LBLARR() { return kit::rooms_in_a_row(4).GME_LBLARR; }
 
 std::vector<std::vector<Ref>> completion_table() {
   const auto item = [](int i) { return std::vector<Ref>{Ref::item(i)}; };

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kNextTick = 0;
 
-template <typename Fn, typename... Args>
-void call(const Fn& listener, Args&&... args) {
-  if (listener) {
-    auto copy = listener;  // the listener may replace the listeners while it runs
-    copy(std::forward<Args>(args)...);
-  }
-}
-
 class HouseBanner : public BannerView, public std::enable_shared_from_this<HouseBanner> {
  public:
   HouseBanner(std::weak_ptr<HouseAdsState> state, std::shared_ptr<HouseBannerFace> face)
@@ -49,8 +41,8 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
     if (!req_.current(n) || face_->destroyed) return;
     const std::string fault = req_.fault();
     face_->loaded = face_->loaded || fault.empty();  // a failed reload keeps the advert it has
-    if (fault.empty()) call(listeners_.loaded);
-    else call(listeners_.error, fault);
+    if (fault.empty()) call_listener(listeners_.loaded);
+    else call_listener(listeners_.error, fault);
   }
 
   std::weak_ptr<HouseAdsState> state_;
@@ -89,10 +81,10 @@ class HouseFullScreen : public Base, public std::enable_shared_from_this<HouseFu
     auto w = this->weak_from_this();
     s->overlay = HouseAdsState::Overlay{kind(), Clip::create(s->ctx, look_), w, [w] {
                                           if (auto self = w.lock(); self && !self->destroyed_)
-                                            call(self->listeners_.dismissed);
+                                            call_listener(self->listeners_.dismissed);
                                         }};
     s->post(kNextTick, std::string(kind()) + " shown", [w] {
-      if (auto self = w.lock(); self && !self->destroyed_) call(self->listeners_.shown);
+      if (auto self = w.lock(); self && !self->destroyed_) call_listener(self->listeners_.shown);
     });
   }
 
@@ -120,17 +112,17 @@ class HouseFullScreen : public Base, public std::enable_shared_from_this<HouseFu
       auto self = w.lock();
       if (!self || self->destroyed_) return;
       if constexpr (kInterstitial)
-        call(self->listeners_.failed_to_show, fault);
+        call_listener(self->listeners_.failed_to_show, fault);
       else
-        call(self->listeners_.error, fault);
+        call_listener(self->listeners_.error, fault);
     });
   }
   void answer(int n) {
     if (!req_.current(n) || destroyed_) return;
     const std::string fault = req_.fault();
     loaded_ = fault.empty();
-    if (loaded_) call(listeners_.loaded);
-    else call(listeners_.error, fault);
+    if (loaded_) call_listener(listeners_.loaded);
+    else call_listener(listeners_.error, fault);
   }
 
   std::weak_ptr<HouseAdsState> state_;

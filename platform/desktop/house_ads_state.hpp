@@ -12,36 +12,27 @@
 #include "platform/clip.hpp"
 #include "platform/geometry.hpp"
 #include "platform/scheduler.hpp"
+#include "platform/services/ad_objects.hpp"
 #include "platform/services/ads.hpp"
 #include "platform/desktop/house_ads_art.hpp"
 #include "platform/services/log.hpp"
 
 namespace vm {
 
-// A banner's picture and how far it has come. It is drawn only once it has
-// been asked to show and has something loaded, as a real banner view is.
-struct HouseBannerFace {
+// A banner's picture and how far it has come.
+struct HouseBannerFace : BannerProgress {
   ClipPtr clip;
-  bool shown = false;
-  bool loaded = false;
-  bool destroyed = false;
-  bool visible() const { return shown && loaded && !destroyed; }
 };
 
-// The unit identifier and the load request under way. A newer request, or
-// the object's end, makes the answer to an older one void.
-class HouseRequests {
+// The unit identifier and the load request under way.
+class HouseRequests : public LoadTicket {
  public:
   void set_unit_id(std::string id) { unit_ = std::move(id); }
-  int next() { return ++current_; }
-  bool current(int request) const { return request == current_; }
-  void drop() { ++current_; }
   // Why a load fails; empty when it fills. House adverts always have stock.
   std::string fault() const { return unit_.empty() ? "no unit identifier was set" : std::string(); }
 
  private:
   std::string unit_;
-  int current_ = 0;
 };
 
 struct HouseAdsState : std::enable_shared_from_this<HouseAdsState> {

@@ -11,16 +11,8 @@ namespace {
 
 constexpr int kNextTick = 0;
 
-template <typename Fn, typename... Args>
-void call(const Fn& listener, Args&&... args) {
-  if (listener) {
-    auto copy = listener;  // the listener may replace the listeners while it runs
-    copy(std::forward<Args>(args)...);
-  }
-}
-
 // Unit identifier and the current load request, common to all three kinds.
-class Requests {
+class Requests : public LoadTicket {
  public:
   explicit Requests(std::weak_ptr<FakeAdsState> state, AdKind kind)
       : state_(std::move(state)), kind_(kind) {}
@@ -32,17 +24,14 @@ class Requests {
   // Counts a new request and returns its number.
   int next(FakeAdsState& s) {
     ++s.loads[kind_index(kind_)];
-    return ++current_;
+    return LoadTicket::next();
   }
-  bool current(int request) const { return request == current_; }
-  void drop() { ++current_; }
   std::shared_ptr<FakeAdsState> state() const { return state_.lock(); }
 
  private:
   std::weak_ptr<FakeAdsState> state_;
   AdKind kind_;
   std::string unit_;
-  int current_ = 0;
 };
 
 class FakeBanner : public BannerView, public std::enable_shared_from_this<FakeBanner> {
@@ -76,8 +65,8 @@ class FakeBanner : public BannerView, public std::enable_shared_from_this<FakeBa
     if (!s || !req_.current(n) || look_->destroyed) return;
     std::string fault = s->load_fault(req_.unit());
     look_->loaded = fault.empty();
-    if (fault.empty()) call(listeners_.loaded);
-    else call(listeners_.error, fault);
+    if (fault.empty()) call_listener(listeners_.loaded);
+    else call_listener(listeners_.error, fault);
   }
 
   Requests req_;
@@ -114,10 +103,10 @@ class FullScreen : public Base,
     ++s->shows[kind_index(kKind)];
     auto w = this->weak_from_this();
     s->screen = FakeAdsState::Screen{kKind, w, [w] {
-                                       if (auto self = w.lock()) call(self->listeners_.dismissed);
+                                       if (auto self = w.lock()) call_listener(self->listeners_.dismissed);
                                      }};
     s->post(kNextTick, "shown", [w] {
-      if (auto self = w.lock()) call(self->listeners_.shown);
+      if (auto self = w.lock()) call_listener(self->listeners_.shown);
     });
   }
 
@@ -145,9 +134,9 @@ class FullScreen : public Base,
       auto self = w.lock();
       if (!self) return;
       if constexpr (std::is_same_v<Listeners, InterstitialListeners>)
-        call(self->listeners_.failed_to_show, fault);
+        call_listener(self->listeners_.failed_to_show, fault);
       else
-        call(self->listeners_.error, fault);
+        call_listener(self->listeners_.error, fault);
     });
   }
   void answer(int n) {
@@ -155,8 +144,8 @@ class FullScreen : public Base,
     if (!s || !req_.current(n) || destroyed_) return;
     std::string fault = s->load_fault(req_.unit());
     loaded_ = fault.empty();
-    if (loaded_) call(listeners_.loaded);
-    else call(listeners_.error, fault);
+    if (loaded_) call_listener(listeners_.loaded);
+    else call_listener(listeners_.error, fault);
   }
 
   Requests req_;

@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "platform/scheduler.hpp"
+#include "platform/services/ad_objects.hpp"
 #include "platform/fakes/fake_ads.hpp"
 
 namespace vm {
 
-struct BannerLook {
-  bool shown = false;  // show() was asked
-  bool loaded = false;
-  bool destroyed = false;
-  bool visible() const { return shown && loaded && !destroyed; }
-};
+using BannerLook = BannerProgress;
 
 struct FakeAdsState : std::enable_shared_from_this<FakeAdsState> {
   FakeAdsState(Scheduler& s, LogFn l) : scheduler(s), log(std::move(l)) {}

@@ -79,7 +79,9 @@ void merge_runs(std::vector<Run>& runs) {
 std::vector<PixelRect> stack_runs(const Run* first, const Run* last) {
   const std::span<const Run> runs(first, last);
   std::vector<PixelRect> out;
-  std::vector<std::size_t> open, next;  // rectangles reaching the previous row, left to right
+  out.reserve(runs.size());
+  thread_local std::vector<std::size_t> open, next;  // rectangles reaching the previous row, left to right
+  open.clear();
   std::size_t i = 0;
   while (i < runs.size()) {
     const int y = runs[i].y;
@@ -155,7 +157,38 @@ void sweep_edge(Point a, Point b, int w, int h, std::vector<float>& cells) {
   }
 }
 
-// Pixels the mapped mesh may touch, inside `clip`.
+}  // namespace
+
+namespace {
+
+// The swept areas of the mapped mesh's outline (mesh_rim), box-local, rows
+// w + 2 cells long; a pixel's share is the running sum along its row.
+const std::vector<float>& sweep_mesh(const Mesh& mesh, const Affine& t, const PixelRect& box) {
+  thread_local std::vector<float> cells;
+  thread_local std::vector<Point> placed;
+  thread_local std::vector<int> own_rim;
+  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
+  cells.assign(stride * static_cast<std::size_t>(box.h), 0.0f);
+  const Affine local = Affine::translate(static_cast<float>(-box.x), static_cast<float>(-box.y)) * t;
+  placed.resize(mesh.points.size());
+  bool all_finite = true;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    placed[i] = local.apply(mesh.points[i]);
+    all_finite = all_finite && finite(placed[i]);
+  }
+  const std::vector<int>* rim = mesh.rim && all_finite ? &*mesh.rim : nullptr;
+  if (!rim) {
+    own_rim = mesh_rim(mesh, placed);
+    rim = &own_rim;
+  }
+  for (std::size_t i = 0; i + 1 < rim->size(); i += 2)
+    sweep_edge(placed[static_cast<std::size_t>((*rim)[i])], placed[static_cast<std::size_t>((*rim)[i + 1])], box.w,
+               box.h, cells);
+  return cells;
+}
+
+}  // namespace
+
 PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   BoundsBuilder bb;
   for (Point p : mesh.points) {
@@ -170,33 +203,6 @@ PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip) 
   const int y1 = static_cast<int>(std::ceil(std::clamp(bb.max_y, -lim, lim)));
   return intersect(PixelRect{x0, y0, x1 - x0, y1 - y0}, clip);
 }
-
-}  // namespace
-
-namespace {
-
-// The swept areas of every edge of the mapped mesh, box-local, rows w + 2
-// cells long; a pixel's share is the running sum along its row.
-const std::vector<float>& sweep_mesh(const Mesh& mesh, const Affine& t, const PixelRect& box) {
-  thread_local std::vector<float> cells;
-  const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
-  cells.assign(stride * static_cast<std::size_t>(box.h), 0.0f);
-  const Affine local = Affine::translate(static_cast<float>(-box.x), static_cast<float>(-box.y)) * t;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    Point p[3];
-    for (int k = 0; k < 3; ++k)
-      p[k] = local.apply(mesh.points[static_cast<std::size_t>(mesh.indices[i + static_cast<std::size_t>(k)])]);
-    if (!finite(p[0]) || !finite(p[1]) || !finite(p[2])) continue;
-    // Every triangle turned the same way, so their areas add up and the
-    // edges they share cancel out.
-    const float turn = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
-    if (turn < 0) std::swap(p[1], p[2]);
-    for (int e = 0; e < 3; ++e) sweep_edge(p[e], p[(e + 1) % 3], box.w, box.h, cells);
-  }
-  return cells;
-}
-
-}  // namespace
 
 std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box) {
   if (is_empty(box)) return {};
@@ -234,6 +240,9 @@ SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& cli
     float sum = 0;
     int start = 0, level = 0;
     for (int x = 0; x <= box.w; ++x) {
+      // No edge sweeps these cells: the sum and its level stay as they are.
+      if (x > 0)
+        while (x < box.w && row[x] == 0.0f) ++x;
       int here = 0;
       if (x < box.w) {
         sum += row[x];
@@ -275,23 +284,43 @@ std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const Pixe
   return stack_runs(runs.data(), runs.data() + runs.size());
 }
 
-std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width) {
-  std::vector<PixelRect> out;
-  out.reserve(rects.size());
-  for (const PixelRect& r : rects) {
-    if (r.w <= kFillStrip || r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
-      out.push_back(r);
-      continue;
-    }
-    const int pieces = (r.w + kFillStrip - 1) / kFillStrip;
-    for (int i = 0, x = r.x; i < pieces; ++i) {
-      // Even widths, so no strip ends up a sliver.
-      const int next = r.x + r.w * (i + 1) / pieces;
-      out.push_back({x, r.y, next - x, r.h});
-      x = next;
-    }
+namespace {
+
+// Columns [x0, x1) of r's rows in strips at most kFillStrip wide, of even
+// widths, so that none ends up a sliver.
+void append_strips(const PixelRect& r, int x0, int x1, std::vector<PixelRect>& out) {
+  const int w = x1 - x0;
+  if (w <= 0) return;
+  const int pieces = (w + kFillStrip - 1) / kFillStrip;
+  for (int i = 0, x = x0; i < pieces; ++i) {
+    const int next = x0 + w * (i + 1) / pieces;
+    out.push_back({x, r.y, next - x, r.h});
+    x = next;
   }
-  return out;
+}
+
+}  // namespace
+
+void fill_pieces(const PixelRect& r, int phase, int row_width, std::vector<PixelRect>& out) {
+  if (is_empty(r)) return;
+  const int x1 = r.x + r.w;
+  if (phase >= 0) {
+    const auto line_offset = [phase](int x) { return ((x + phase) % kLinePixels + kLinePixels) % kLinePixels; };
+    const int first_line = r.x + (kLinePixels - line_offset(r.x)) % kLinePixels, last_line = x1 - line_offset(x1);
+    if (last_line - first_line >= kLinePixels) {
+      append_strips(r, r.x, first_line, out);
+      out.push_back({first_line, r.y, last_line - first_line, r.h});
+      append_strips(r, last_line, x1, out);
+      return;
+    }
+  } else if (r.w >= kWholeRun || (r.x == 0 && r.w == row_width)) {
+    out.push_back(r);
+    return;
+  }
+  if (r.w <= kFillStrip)
+    out.push_back(r);
+  else
+    append_strips(r, r.x, x1, out);
 }
 
 }  // namespace vm::sdl

@@ -40,25 +40,32 @@ struct SmoothCover {
 
 SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
+// Pixels the mapped mesh may touch, inside `clip`.
+PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+
 // The exact share of each pixel of `box` the mesh covers, row by row (box.w
 // values a row), each in [0, 1].
 std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& box);
 
-// Widest strip SDL's software renderer fills with plain stores. From 16
-// pixels (64 bytes) a row up it switches to streaming stores, which stall
-// for about half a microsecond on every row that does not start and end on a
-// cache line: a 36-pixel-wide rectangle fills ten times slower than three
-// strips of 12.
-constexpr int kFillStrip = 15;
-
-// From this width up the stall at the two row ends costs less than the
-// streaming fill saves, so the row is filled whole (measured 12 % faster).
+// Filling on SDL's software renderer. Rows of 16 pixels (64 bytes) or more
+// are filled with streaming stores, which stall for about half a
+// microsecond on every row whose run does not start and end on a cache line
+// (64 bytes, 16 pixels); narrower rows get plain stores. A run cut at the
+// output's cache lines (a head and a tail narrower than a line, plain, and
+// the whole lines between them, streamed) fills up to twenty times faster
+// than the same run whole.
+constexpr int kLinePixels = 16;
+// Widest strip filled with plain stores.
+constexpr int kFillStrip = kLinePixels - 1;
+// Where the cache lines lie is not known: from this width up the stall at
+// the two row ends costs less than the streaming fill saves.
 constexpr int kWholeRun = 64;
 
-// The same pixels with every rectangle narrower than kWholeRun cut into
-// strips at most kFillStrip wide; wider rectangles, and those spanning the
-// whole `row_width` (their rows join into one long aligned run, the fastest
-// fill there is), stay whole.
-std::vector<PixelRect> fill_strips(const std::vector<PixelRect>& rects, int row_width);
+// The pixels of `r` appended to `out` in the pieces SDL fills fastest.
+// `phase`: how many pixels past the start of a cache line every output row
+// begins. When it is not known (-1), a rectangle narrower than kWholeRun is
+// cut into strips at most kFillStrip wide, and wider ones, or those spanning
+// the whole `row_width` (their rows join into one long run), stay whole.
+void fill_pieces(const PixelRect& r, int phase, int row_width, std::vector<PixelRect>& out);
 
 }  // namespace vm::sdl

@@ -1,9 +1,31 @@
 #include "platform/sdl/cover_cache.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 namespace vm::sdl {
+namespace {
+
+// Offsets beyond this many pixels are worked out in place.
+constexpr float kReach = 1 << 24;
+constexpr PixelRect kEverywhere{-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+
+// An offset's whole pixels and its sub-pixel phase, rounded to
+// 1/kPhaseSteps (false when out of reach, or not a number).
+bool split(float v, int& whole, float& phase) {
+  if (!(std::fabs(v) < kReach)) return false;
+  const double steps = std::floor(static_cast<double>(v) * kPhaseSteps + 0.5);
+  const double w = std::floor(steps / kPhaseSteps);
+  whole = static_cast<int>(w);
+  phase = static_cast<float>((steps - w * kPhaseSteps) / kPhaseSteps);
+  return true;
+}
+
+// Whether pixels placed in `box` lie wholly inside the output.
+bool fits(const PixelRect& box, const PixelRect& clip) { return !is_empty(box) && contains(clip, box); }
+
+}  // namespace
 
 bool CoverCache::Key::operator==(const Key& o) const {
   return mesh == o.mesh && std::memcmp(t, o.t, sizeof t) == 0 && clip == o.clip && smooth == o.smooth;
@@ -23,30 +45,55 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
   return static_cast<std::size_t>(h);
 }
 
-const Cover& CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth) {
-  const Key key{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip, smooth};
-  auto [it, fresh] = entries_.try_emplace(key);
-  if (fresh) {
-    Cover& c = it->second.cover;
-    std::vector<PixelRect> whole;
-    if (smooth) {
-      SmoothCover sc = smooth_cover(mesh, t, clip);
-      whole = std::move(sc.inside);
-      c.edges = std::move(sc.edges);
-    } else {
-      whole = cover_rects(mesh, t, clip);
-    }
-    for (const PixelRect& r : whole) {
-      c.bounds = unite(c.bounds, r);
-      if (area(r) > area(c.largest)) c.largest = r;
-    }
-    for (const EdgeLevel& e : c.edges)
-      for (const PixelRect& r : e.rects) c.bounds = unite(c.bounds, r);
-    c.rects = fill_strips(whole, clip.w);
-    ++built_;
+CoverCache::Entry& CoverCache::build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip) {
+  Entry& e = entries_[key];
+  Cover& c = e.cover;
+  if (key.smooth) {
+    SmoothCover sc = smooth_cover(mesh, t, clip);
+    c.rects = std::move(sc.inside);
+    c.edges = std::move(sc.edges);
+  } else {
+    c.rects = cover_rects(mesh, t, clip);
   }
-  it->second.used = true;
-  return it->second.cover;
+  for (const PixelRect& r : c.rects) {
+    c.bounds = unite(c.bounds, r);
+    if (area(r) > area(c.largest)) c.largest = r;
+  }
+  for (const EdgeLevel& l : c.edges)
+    for (const PixelRect& r : l.rects) c.bounds = unite(c.bounds, r);
+  ++built_;
+  return e;
+}
+
+PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth) {
+  int ix = 0, iy = 0;
+  float fx = 0, fy = 0;
+  const bool near = split(t.tx, ix, fx) && split(t.ty, iy, fy);
+  const Key at_phase{&mesh, {t.a, t.b, t.c, t.d, fx, fy}, {}, smooth};
+  if (near) {
+    auto it = entries_.find(at_phase);
+    if (it != entries_.end()) {
+      const PlacedCover placed{it->second.cover, ix, iy};
+      if (is_empty(it->second.cover.bounds) || fits(placed.bounds(), clip)) {
+        it->second.used = true;
+        return placed;
+      }
+    }
+  }
+  const Key in_place{&mesh, {t.a, t.b, t.c, t.d, t.tx, t.ty}, clip, smooth};
+  auto it = entries_.find(in_place);
+  if (it == entries_.end() && near) {
+    const Affine f{t.a, t.b, t.c, t.d, fx, fy};
+    const PixelRect box = touched_box(mesh, f, kEverywhere);
+    if (fits(PixelRect{box.x + ix, box.y + iy, box.w, box.h}, clip)) {
+      Entry& e = build(at_phase, mesh, f, box);
+      e.used = true;
+      return PlacedCover{e.cover, ix, iy};
+    }
+  }
+  Entry& e = it == entries_.end() ? build(in_place, mesh, t, clip) : it->second;
+  e.used = true;
+  return PlacedCover{e.cover};
 }
 
 void CoverCache::end_frame() {

@@ -29,11 +29,13 @@ PixelRect moved(PixelRect r, int dx, int dy) {
 }
 
 // Pieces that can go to SDL in one call.
+// Untextured triangles all share one: a run holding a translucent piece is
+// drawn blended, which leaves an opaque piece's pixels as they are without
+// (and a call costs more than blending on every backend).
 bool same_call(const DrawList::Piece& a, const DrawList::Piece& b) {
-  if (a.rects != b.rects || a.opaque != b.opaque) return false;
-
-  if (a.rects) return std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
-  return a.texture == b.texture;
+  if (a.rects != b.rects) return false;
+  if (a.rects) return a.opaque == b.opaque && std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+  return a.texture == b.texture && (a.texture == nullptr || a.opaque == b.opaque);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void DrawList::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std:
 }
 
 void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                         PixelRect cover, const std::vector<EdgeLevel>* edges) {
+                         PixelRect cover, const std::vector<EdgeLevel>* edges, int dx, int dy) {
   if (edges && edges->empty()) edges = nullptr;
   if ((rects.empty() && !edges) || color.a == 0) return;
   Piece p;
@@ -92,6 +94,8 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.opaque = color.a == 255;
   p.color = color;
   p.rect_list = &rects;
+  p.dx = dx;
+  p.dy = dy;
   p.count = static_cast<int>(rects.size());
   p.bounds = bounds;
   p.cover = p.opaque ? cover : PixelRect{};
@@ -100,10 +104,11 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
 }
 
 void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges,
-                                  SDL_Color color, std::uint64_t key, PixelRect cover) {
+                                  SDL_Color color, std::uint64_t key, PixelRect cover, int dx, int dy) {
   if (color.a == 0) return;
   auto begin = [&](bool opaque, SDL_Color c, std::uint64_t k) {
     Piece p;
+    p.quads = true;
     p.opaque = opaque;
     p.color = c;
     p.first = static_cast<int>(vertices_.size());
@@ -111,7 +116,9 @@ void DrawList::add_rect_triangles(const std::vector<PixelRect>& rects, const std
     p.key = k;
     return p;
   };
-  auto quad = [&](Piece& p, const PixelRect& r, SDL_Color c) {
+  auto quad = [&](Piece& p, PixelRect r, SDL_Color c) {
+    r.x += dx;
+    r.y += dy;
     const int base = static_cast<int>(vertices_.size()) - p.first;
     const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
     const float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
@@ -211,17 +218,41 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
-void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy,
-                      const PixelRect* region) const {
+void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
+                      bool opaque) const {
   const bool inside = !region || contains(*region, p.bounds);
   for (const PixelRect& pr : rects) {
-    SDL_Rect q{pr.x + p.dx + dx, pr.y + p.dy + dy, pr.w, pr.h};
+    PixelRect q{pr.x + p.dx + dx, pr.y + p.dy + dy, pr.w, pr.h};
     if (!inside) {
-      const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, *region);
-      if (is_empty(c)) continue;
-      q = SDL_Rect{c.x, c.y, c.w, c.h};
+      q = intersect(q, *region);
+      if (is_empty(q)) continue;
     }
-    run_rects_.push_back(q);
+    if (opaque) {
+      cut_.clear();
+      fill_pieces(q, line_phase_, row_width_, cut_);
+      for (const PixelRect& c : cut_) run_rects_.push_back(SDL_Rect{c.x, c.y, c.w, c.h});
+    } else {
+      run_rects_.push_back(SDL_Rect{q.x, q.y, q.w, q.h});
+    }
+  }
+}
+
+void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
+  // SDL premultiplies the colour, then keeps (255 - a) / 255 of what lies
+  // below, each product rounded down.
+  const unsigned a = color.a, keep = 255 - a;
+  const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& q = rects[i];
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
+      for (int x = 0; x < q.w; ++x) {
+        const Uint32 d = px[x];
+        const unsigned da = keep * (d >> 24) / 255 + a, dr = keep * ((d >> 16) & 0xff) / 255 + r;
+        const unsigned dg = keep * ((d >> 8) & 0xff) / 255 + g, db = keep * (d & 0xff) / 255 + b;
+        px[x] = da << 24 | dr << 16 | dg << 8 | db;
+      }
+    }
   }
 }
 
@@ -229,7 +260,13 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
                            std::size_t* calls) const {
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   int failures = 0;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Straight into the surface: what SDL was given before lands first.
+  SDL_Surface* direct = region ? direct_ : nullptr;
+  const PixelRect within = direct ? intersect(*region, PixelRect{0, 0, direct->w, direct->h}) : PixelRect{};
+  if (direct)
+    SDL_RenderFlush(r);
+  else
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   for (int level = 1; level < kEdgeLevels; ++level) {
     const Uint8 a = static_cast<Uint8>((head.color.a * level + kEdgeLevels / 2) / kEdgeLevels);
     if (a == 0) continue;
@@ -241,6 +278,15 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
         if (e.level == level) gather(p, e.rects, dx, dy, region);
     }
     if (run_rects_.empty()) continue;
+    if (direct) {
+      std::size_t kept = 0;
+      for (const SDL_Rect& q : run_rects_) {
+        const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
+        if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
+      }
+      blend_over(direct, run_rects_.data(), static_cast<int>(kept), SDL_Color{head.color.r, head.color.g, head.color.b, a});
+      continue;
+    }
     SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, a);
     failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
     if (calls) ++*calls;
@@ -271,7 +317,9 @@ int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx,
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
     run_rects_.clear();
-    for (int i : run) gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region);
+    for (int i : run)
+      gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region,
+             head.opaque);
     int failures = 0;
     if (!run_rects_.empty()) {
       SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -294,10 +342,26 @@ int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx,
   run_indices_.clear();
   for (int i : run) {
     const Piece& p = pieces_[static_cast<std::size_t>(i)];
-    for (int k = 0; k < p.index_count; ++k)
-      run_indices_.push_back(p.first - base + indices_[static_cast<std::size_t>(p.first_index + k)]);
+    const int* idx = indices_.data() + p.first_index;
+    if (p.quads && region && !contains(*region, moved(p.bounds, static_cast<int>(std::lround(dx)),
+                                                              static_cast<int>(std::lround(dy))))) {
+      // Only the quads that reach into the region; corners 0 and 2 of each
+      // quad are its top left and bottom right.
+      const Rect within{static_cast<float>(region->x), static_cast<float>(region->y), static_cast<float>(region->w),
+                        static_cast<float>(region->h)};
+      for (int k = 0; k + 5 < p.index_count; k += 6) {
+        const SDL_FPoint a = v[p.first - base + idx[k]].position, b = v[p.first - base + idx[k + 2]].position;
+        if (b.x <= within.x || a.x >= within.right() || b.y <= within.y || a.y >= within.bottom()) continue;
+        for (int j = 0; j < 6; ++j) run_indices_.push_back(p.first - base + idx[k + j]);
+      }
+      continue;
+    }
+    for (int k = 0; k < p.index_count; ++k) run_indices_.push_back(p.first - base + idx[k]);
   }
-  if (!head.texture) SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (run_indices_.empty()) return 0;
+  bool all_opaque = true;
+  for (int i : run) all_opaque = all_opaque && pieces_[static_cast<std::size_t>(i)].opaque;
+  if (!head.texture) SDL_SetRenderDrawBlendMode(r, all_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return SDL_RenderGeometry(r, head.texture, v, span, run_indices_.data(), static_cast<int>(run_indices_.size())) != 0;
 }
 

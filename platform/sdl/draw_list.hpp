@@ -45,6 +45,9 @@ class DrawList {
     // A stretched picture: SDL's software renderer may place its pixels
     // differently when it is drawn in part, so it is repainted whole or not.
     bool whole = false;
+    // Triangles in pairs, each pair an upright quad (add_rect_triangles):
+    // those wholly outside a repainted region are not handed over.
+    bool quads = false;
   };
 
   void clear();
@@ -53,17 +56,18 @@ class DrawList {
   // The mesh's points mapped through `t`, in one colour. `cover` is what it
   // certainly paints when opaque; `key` names mesh, transform and colour.
   void add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color, std::uint64_t key, PixelRect cover = {});
-  // Whole-pixel rectangles in one colour, with their bounds and, when opaque,
-  // a rectangle they fill for certain. They are not copied: `rects` must stay
-  // as it is while the list is used.
+  // Whole-pixel rectangles in one colour, moved by (dx, dy), with their
+  // bounds and, when opaque, a rectangle they fill for certain (both where
+  // they are drawn). They are not copied: `rects` must stay as it is while
+  // the list is used.
   void add_rects(const std::vector<PixelRect>& rects, SDL_Color color, std::uint64_t key, PixelRect bounds,
-                 PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr);
+                 PixelRect cover = {}, const std::vector<EdgeLevel>* edges = nullptr, int dx = 0, int dy = 0);
   // The same rectangles and edge pixels as triangles, for renderers that
   // take triangles: the rectangles as one piece (opaque when the colour is),
   // the edge pixels as a second, blended, each level at its share of the
   // colour's alpha.
   void add_rect_triangles(const std::vector<PixelRect>& rects, const std::vector<EdgeLevel>& edges, SDL_Color color,
-                          std::uint64_t key, PixelRect cover = {});
+                          std::uint64_t key, PixelRect cover = {}, int dx = 0, int dy = 0);
   // A textured quad; corners in pixels, clockwise from the top left, showing
   // the whole texture modulated by `color`. `key` names the texture's picture.
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);
@@ -88,6 +92,19 @@ class DrawList {
   // the same picture can be reused after a move by whole pixels.
   std::uint64_t fingerprint(float ox, float oy) const;
 
+  // Where the output's rows begin in their cache lines and how wide they
+  // are, for cutting opaque rectangles (cover.hpp: fill_pieces; phase -1:
+  // not known).
+  void set_fill_layout(int phase, int row_width) {
+    line_phase_ = phase;
+    row_width_ = row_width;
+  }
+  // The ARGB8888 surface SDL's software renderer draws these pieces on, or
+  // none. Edge pixels drawn within a region are then blended straight into
+  // it, by the arithmetic of SDL's own blended fill (blend_over), instead of
+  // one SDL call per level of coverage for a few pixels each.
+  void set_direct_surface(SDL_Surface* s) { direct_ = s; }
+
   std::size_t triangle_count() const;
   std::size_t rect_count() const;
 
@@ -99,8 +116,11 @@ class DrawList {
   bool joins_run(const std::vector<int>& run, int next) const;
   // Pieces with edges checked against each other for a shared run, at most.
   static constexpr std::size_t kRunWithEdges = 64;
-  // Appends the piece's rectangles, moved, to run_rects_ (cut to `region`).
-  void gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region) const;
+  // Appends the piece's rectangles, moved, to run_rects_ (cut to `region`;
+  // `opaque`: filled without blending, so cut into the pieces SDL fills
+  // fastest, fill_pieces).
+  void gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
+              bool opaque = false) const;
   int submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
                  const PixelRect* region = nullptr, std::size_t* calls = nullptr) const;
 
@@ -111,7 +131,15 @@ class DrawList {
   mutable std::vector<SDL_Vertex> moved_;
   mutable std::vector<int> run_indices_;
   mutable std::vector<SDL_Rect> run_rects_;
+  mutable std::vector<PixelRect> cut_;
+  int line_phase_ = -1, row_width_ = 0;
+  SDL_Surface* direct_ = nullptr;
 };
+
+// Blends `color` over the rectangles of an ARGB8888 surface exactly as SDL's
+// software renderer fills them with SDL_BLENDMODE_BLEND. Rectangles must lie
+// inside the surface.
+void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
 SDL_Color to_sdl(art::Color c, float alpha);

@@ -35,6 +35,7 @@ SurfacePtr render_to_surface(const std::vector<const Clip*>& layers, const art::
   }
   {
     Renderer renderer(soft.get(), pack, font_path, bold_font_path);
+    renderer.set_output_surface(surface.get());
     renderer.draw(layers);
     SDL_RenderPresent(soft.get());
     if (warnings)

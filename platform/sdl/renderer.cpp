@@ -108,6 +108,10 @@ struct Renderer::Impl {
   bool software;
   CoverCache covers;
   PixelRect cover_clip;  // the output, widened while a glow's content is collected
+  // The surface SDL's software renderer draws on, when known, and where its
+  // rows begin in their cache lines (-1: not known).
+  SDL_Surface* surface = nullptr;
+  int fill_phase = -1;
   DrawList frame;
   std::vector<std::unique_ptr<DrawList>> glow_lists;  // one per nesting depth of glowing clips
   int glow_depth = 0;
@@ -162,6 +166,17 @@ void Renderer::Impl::begin_frame() {
   px_x = static_cast<float>(w) / sw;
   px_y = static_cast<float>(h) / sh;
   cover_clip = PixelRect{0, 0, w, h};
+  fill_phase = -1;
+  if (software && !caller_target && surface && surface->w == w && surface->h == h &&
+      surface->format->BytesPerPixel == 4 && surface->pitch % 64 == 0) {
+    const auto at = reinterpret_cast<std::uintptr_t>(surface->pixels);
+    if (at % 4 == 0) fill_phase = static_cast<int>(at % 64 / 4);
+  }
+  frame.set_fill_layout(fill_phase, w);
+  frame.set_direct_surface(fill_phase >= 0 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                                   !SDL_MUSTLOCK(surface)
+                               ? surface
+                               : nullptr);
   if (keeps_own_picture() && ensure_stage_texture(w, h)) target = stage_texture.get();
 }
 
@@ -197,14 +212,14 @@ void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color
     key = key_mix(key, smooth);
   }
   if (software) {
-    const Cover& c = covers.get(mesh, t, cover_clip, smooth);
-    out.add_rects(c.rects, color, key, c.bounds, c.largest, &c.edges);
+    const PlacedCover c = covers.get(mesh, t, cover_clip, smooth);
+    out.add_rects(c.cover.rects, color, key, c.bounds(), c.largest(), &c.cover.edges, c.dx, c.dy);
   } else if (smooth) {
     // The same pixels and shares as on the software path, as triangles on
     // whole pixels: the picture agrees across renderers, and stays crisp at
     // every output size since the shares are worked out in output pixels.
-    const Cover& c = covers.get(mesh, t, cover_clip, true);
-    out.add_rect_triangles(c.rects, c.edges, color, key, c.largest);
+    const PlacedCover c = covers.get(mesh, t, cover_clip, true);
+    out.add_rect_triangles(c.cover.rects, c.cover.edges, color, key, c.largest(), c.dx, c.dy);
   } else {
     out.add_mesh(mesh, t, color, key, inner);
   }
@@ -324,6 +339,8 @@ void Renderer::Impl::repaint(const std::vector<PixelRect>& rects) {
   SDL_SetRenderTarget(renderer, target);
   const PixelRect whole{0, 0, cover_clip.w, cover_clip.h};
   std::vector<int> todo;
+  std::vector<PixelRect> strips;
+  std::vector<SDL_Rect> clear_rects;
   for (const PixelRect& r : rects) {
     bool clear = true;
     todo = pieces_to_draw(pieces, r, &clear);
@@ -332,10 +349,15 @@ void Renderer::Impl::repaint(const std::vector<PixelRect>& rects) {
     if (clear) {
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-      if (r == whole)
+      if (r == whole) {
         SDL_RenderClear(renderer);
-      else
-        SDL_RenderFillRect(renderer, &box);
+      } else {
+        strips.clear();
+        fill_pieces(r, fill_phase, whole.w, strips);
+        clear_rects.clear();
+        for (const PixelRect& s : strips) clear_rects.push_back(SDL_Rect{s.x, s.y, s.w, s.h});
+        SDL_RenderFillRects(renderer, clear_rects.data(), static_cast<int>(clear_rects.size()));
+      }
       ++stats.batches;
     }
     std::size_t calls = 0;
@@ -396,6 +418,7 @@ bool Renderer::draw(const std::vector<const Clip*>& layers) {
   return m.stats.changed;
 }
 
+void Renderer::set_output_surface(SDL_Surface* s) { impl_->surface = s; }
 void Renderer::invalidate() { impl_->lost = true; }
 void Renderer::set_incremental(bool on) { impl_->incremental = on; }
 std::vector<std::string> Renderer::take_warnings() { return impl_->warnings.take(); }

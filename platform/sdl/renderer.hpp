@@ -58,6 +58,11 @@ class Renderer {
   // What went wrong since the last call (each problem once per renderer).
   std::vector<std::string> take_warnings();
   const RenderStats& last_stats() const;
+  // For SDL's software renderer drawing on a surface of the caller's
+  // (SDL_CreateSoftwareRenderer): that surface, which must outlive the
+  // renderer or the next call. Knowing where its rows lie in memory, opaque
+  // fills are cut along its cache lines, which SDL fills many times faster.
+  void set_output_surface(SDL_Surface* s);
   // Colour the output is cleared to where nothing is drawn (opaque black by default).
   void set_background(art::Color c);
 

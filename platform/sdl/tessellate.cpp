@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <numbers>
 
 namespace vm::sdl {
@@ -119,6 +122,7 @@ void round_cap(Mesh& m, Point centre, Point normal, float half, bool start) {
 }  // namespace
 
 void Mesh::append(const Mesh& other) {
+  rim.reset();
   const int base = static_cast<int>(points.size());
   points.insert(points.end(), other.points.begin(), other.points.end());
   for (int i : other.indices) indices.push_back(base + i);
@@ -231,6 +235,58 @@ Mesh stroke_path(const std::vector<Point>& path, float width, bool closed) {
   return m;
 }
 
+std::vector<int> mesh_rim(const Mesh& mesh, const std::vector<Point>& placed) {
+  // Each edge under its two ends in a fixed order, +1 when it runs that way
+  // and -1 when it runs back; ends compared by value, so that triangles
+  // holding a point twice still share their edges.
+  struct Edge {
+    std::uint32_t key[4];
+    int from, to, sign;
+  };
+  auto bits = [](float f) {
+    f += 0.0f;  // -0 and 0 alike
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(mesh.indices.size());
+  const auto usable = [&](int i) {
+    const Point p = placed[static_cast<std::size_t>(i)];
+    return std::isfinite(p.x) && std::isfinite(p.y);
+  };
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    int v[3] = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+    if (!usable(v[0]) || !usable(v[1]) || !usable(v[2])) continue;
+    const auto at = [&](int k) { return mesh.points[static_cast<std::size_t>(v[k])]; };
+    if (cross(at(0), at(1), at(2)) < 0) std::swap(v[1], v[2]);
+    for (int k = 0; k < 3; ++k) {
+      int a = v[k], b = v[(k + 1) % 3], sign = 1;
+      const Point pa = mesh.points[static_cast<std::size_t>(a)], pb = mesh.points[static_cast<std::size_t>(b)];
+      std::uint32_t ka[2] = {bits(pa.x), bits(pa.y)}, kb[2] = {bits(pb.x), bits(pb.y)};
+      if (std::make_pair(kb[0], kb[1]) < std::make_pair(ka[0], ka[1])) {
+        std::swap(a, b);
+        std::swap(ka, kb);
+        sign = -1;
+      }
+      edges.push_back({{ka[0], ka[1], kb[0], kb[1]}, a, b, sign});
+    }
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) {
+    return std::lexicographical_compare(x.key, x.key + 4, y.key, y.key + 4);
+  });
+  std::vector<int> out;
+  for (std::size_t i = 0; i < edges.size();) {
+    std::size_t j = i;
+    int net = 0;
+    for (; j < edges.size() && std::equal(edges[i].key, edges[i].key + 4, edges[j].key); ++j) net += edges[j].sign;
+    for (; net > 0; --net) out.insert(out.end(), {edges[i].from, edges[i].to});
+    for (; net < 0; ++net) out.insert(out.end(), {edges[i].to, edges[i].from});
+    i = j;
+  }
+  return out;
+}
+
 int segments_for(const art::Shape& shape, float pixel_scale) {
   switch (shape.kind) {
     case art::ShapeKind::Ellipse: return circle_segments(std::max(shape.w, shape.h) / 2 * pixel_scale);
@@ -252,6 +308,7 @@ ShapeMesh tessellate(const art::Shape& shape, float pixel_scale) {
     case art::ShapeKind::Polygon: outline = shape.points; break;
     case art::ShapeKind::Line:
       out.stroke = stroke_path(shape.points, shape.stroke_width, false);
+      out.stroke.rim = mesh_rim(out.stroke, out.stroke.points);
       return out;
     case art::ShapeKind::Text:
     case art::ShapeKind::Image: return out;
@@ -265,6 +322,8 @@ ShapeMesh tessellate(const art::Shape& shape, float pixel_scale) {
       out.fill = fill_convex(outline);
   }
   if (shape.stroke) out.stroke = stroke_path(outline, shape.stroke_width, true);
+  out.fill.rim = mesh_rim(out.fill, out.fill.points);
+  out.stroke.rim = mesh_rim(out.stroke, out.stroke.points);
   return out;
 }
 

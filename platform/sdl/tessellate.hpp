@@ -3,6 +3,7 @@
 // SDL so the geometry can be checked on its own; the renderer transforms the
 // points to output pixels and hands them to the GPU in batches.
 
+#include <optional>
 #include <vector>
 
 #include "platform/art.hpp"
@@ -13,6 +14,9 @@ namespace vm::sdl {
 struct Mesh {
   std::vector<Point> points;
   std::vector<int> indices;  // three per triangle, into points
+  // The outline, as pairs of indices into points (mesh_rim), when worked
+  // out beforehand (tessellate does).
+  std::optional<std::vector<int>> rim;
   bool empty() const { return indices.empty(); }
   void append(const Mesh& other);
   // Sum of the triangles' areas (for checks).
@@ -47,6 +51,15 @@ Mesh fill_convex(const std::vector<Point>& outline);
 // A band `width` wide centred on the path, mitred corners; an open path gets
 // round ends.
 Mesh stroke_path(const std::vector<Point>& path, float width, bool closed);
+
+// Every triangle's edges, each triangle turned counter-clockwise, less the
+// pairs two triangles share in opposite directions: what is left is the
+// mesh's outline, turned consistently, as pairs of indices into its points.
+// The signed areas its edges sweep add up to the triangles' (shared edges
+// sweep opposite areas and cancel out), at the cost of the outline alone.
+// Triangles with a point that is not finite in `placed` (the points where
+// they are drawn, one for each of the mesh's) are left out.
+std::vector<int> mesh_rim(const Mesh& mesh, const std::vector<Point>& placed);
 
 // `pixel_scale` is how many output pixels one shape unit spans; it decides
 // how finely curves are cut.

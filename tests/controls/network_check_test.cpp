@@ -60,7 +60,7 @@ TEST_F(ControlsTest, NoPopupWhenTheRoomsAreLeftWithinTheSecond) {
   start_play();
   network.set_up(false);
   ms(500);
-  level->goto_and_stop("FinalPage");
+  level->goto_and_stop(engine::kFinalPage);
   ms(600);
   EXPECT_EQ(sound.stop_all_count(), 0);
   EXPECT_EQ(clip("popUp"), nullptr);

@@ -191,7 +191,7 @@ class DropCases : public DragDropTest, public ::testing::WithParamInterface<Drop
 
 void open_target_room(DropCases& t) {
   t.set(kTargetDone);  // zoom shot 7 no longer matters
-  t.room("a4");
+  t.room(engine::kRoom4);
 }
 
 const DropCase kDropCases[] = {
@@ -203,7 +203,7 @@ const DropCase kDropCases[] = {
      kZone1Used, false},
     {"flag already set", 4,
      [](DropCases& t) {
-       t.room("a3");
+       t.room(engine::kRoom3);
        t.open(6);
        t.set(kZone6Used);
      },
@@ -221,11 +221,11 @@ const DropCase kDropCases[] = {
      [](DropCases& t) {
        t.set(kTargetDone);
        t.reopen_shut_zoom(7);
-       t.room("a4");
+       t.room(engine::kRoom4);
        t.open(7);
      },
      "Clip4/m8/hitMc", kTargetUsed, false},
-    {"room target in another room", 2, [](DropCases& t) { t.room("a3"); }, "Clip3/m6", kTargetUsed, false},
+    {"room target in another room", 2, [](DropCases& t) { t.room(engine::kRoom3); }, "Clip3/m6", kTargetUsed, false},
     {"window target fits", 6, [](DropCases& t) { t.show_window(7); }, "IN_WIN_PAN/in_2/hitMc", kNoteFilled, true},
     {"window target with the window closed", 6, [](DropCases&) {}, "Clip1/m1", kNoteFilled, false},
     {"window target on another frame", 6, [](DropCases& t) { t.show_window(8); }, "IN_WIN_PAN/in_3", kNoteFilled,

@@ -140,7 +140,7 @@ TEST_F(ExamineWindowTest, TheGameBehindAnOpenWindowStaysLive) {
   give(5);
   tap_item(5);
   press("RightBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom2);
 }
 
 }  // namespace

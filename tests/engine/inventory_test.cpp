@@ -106,7 +106,7 @@ TEST_F(InventoryTest, AHeldItemsPickUpIsHiddenWhereverItIsArmedAgain) {
 
 TEST_F(InventoryTest, ALoosePickUpInARoomIsArmedByTheRoomEntry) {
   play();
-  level_clip()->goto_and_stop("a3");
+  level_clip()->goto_and_stop(engine::kRoom3);
   ticks(2);
   ASSERT_TRUE(at("Clip3/obj10_0")->pressable());
   press("Clip3/obj10_0");

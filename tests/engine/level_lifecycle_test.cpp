@@ -31,11 +31,11 @@ class LevelLifecycleTest : public FixtureLevelTest {
 
 TEST_F(LevelLifecycleTest, WithoutASavedGameTheLoadButtonIsDeadOnItsFirstFrame) {
   create();
-  EXPECT_EQ(level_clip()->current_label(), "PLAYPAGE");
+  EXPECT_EQ(level_clip()->current_label(), engine::kPlayPage);
   EXPECT_EQ(load_button()->current_frame(), 1);
   EXPECT_FALSE(load_button()->pressable());
   press("LOADBTN");
-  EXPECT_EQ(level_clip()->current_label(), "PLAYPAGE");
+  EXPECT_EQ(level_clip()->current_label(), engine::kPlayPage);
   EXPECT_TRUE(at("Play_level")->pressable());
   EXPECT_EQ(device->clears, 1) << "an empty store is cleared at the play page";
 }
@@ -56,7 +56,7 @@ TEST_F(LevelLifecycleTest, PlayDiscardsTheSavedGameButKeepsItsCounters) {
   create();
   play();
   EXPECT_FALSE(device->game.has_value());
-  EXPECT_EQ(level_clip()->current_label(), "a1");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom1);
   EXPECT_EQ(query("panel"), "-");
   EXPECT_EQ(tables(), [] {
     engine::LevelState s = engine::fresh_state(fixture_content());
@@ -77,7 +77,7 @@ TEST_F(LevelLifecycleTest, LoadResumesInTheStoredRoomWithTheZoomShotOpen) {
   create();
   press("LOADBTN");
   ticks(3);
-  EXPECT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom2);
   EXPECT_EQ(query("topcount"), "5");
   ClipPtr room = at("Clip2");
   ClipPtr m5 = at("Clip2/m5");
@@ -148,7 +148,7 @@ TEST_F(LevelLifecycleTest, TheFinalPageShowsTheScoreResetsAndClearsTheStoreTwice
     SCOPED_TRACE(run);
     level->FINAL_PAGE_FUN();
     ticks(1);
-    EXPECT_EQ(level_clip()->current_label(), "FinalPage");
+    EXPECT_EQ(level_clip()->current_label(), engine::kFinalPage);
     EXPECT_EQ(level_clip()->text("total_txt"), "350");
     EXPECT_TRUE(stage.input_enabled());
     EXPECT_EQ(tables(), engine::fresh_state(fixture_content()));
@@ -170,13 +170,13 @@ TEST_F(LevelLifecycleTest, AgainLeadsToThePlayPageAndTheScoreGoesOn) {
   const std::size_t sounds_before = root.sounds.size();
   press("again_btn");
   ticks(1);
-  EXPECT_EQ(level_clip()->current_label(), "PLAYPAGE");
+  EXPECT_EQ(level_clip()->current_label(), engine::kPlayPage);
   EXPECT_EQ(root.sounds.size(), sounds_before) << "no button sound";
   EXPECT_EQ(load_button()->current_frame(), 1);
   press("Play_level");
   EXPECT_EQ(level->counters().Score, 70);
   EXPECT_EQ(level->counters().TIMECNT, 480);
-  EXPECT_EQ(level_clip()->current_label(), "a1");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom1);
 }
 
 TEST_F(LevelLifecycleTest, NextLeavesTheLevelForTheLevelSelectPage) {
@@ -211,7 +211,7 @@ TEST_F(LevelLifecycleTest, ADroppedLevelRunsNothingMore) {
   press("DownBtn");
   ticks(2);
   EXPECT_EQ(tables().GME_TOPCOUNT, 4) << "no handler answers";
-  level_clip()->goto_and_stop("a1");
+  level_clip()->goto_and_stop(engine::kRoom1);
   EXPECT_EQ(tables().GME_FRAME, 3) << "no hook runs";
   level->dropped();
   EXPECT_EQ(calls("dropped"), 1);

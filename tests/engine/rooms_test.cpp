@@ -29,9 +29,9 @@ TEST_F(RoomsTest, ButtonsFollowTheVisibilityTableOfEachRoom) {
 TEST_F(RoomsTest, SideButtonsLeadToTheRoomsOfTheTargetTable) {
   play();
   press("RightBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom2);
   press("LeftBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a1");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom1);
   EXPECT_TRUE(at("Clip1/m1")->pressable()) << "the room arms its zoom shots on entry";
 }
 
@@ -96,7 +96,7 @@ TEST_F(RoomsTest, ConditionOfTwoReferencesNeedsBoth) {
 
 TEST_F(RoomsTest, AZoomShotShutFromTheStartStaysShutUntilAScriptOpensIt) {
   play();
-  level_clip()->goto_and_stop("a4");
+  level_clip()->goto_and_stop(engine::kRoom4);
   ticks(2);
   EXPECT_TRUE(tables().complete(7));
   EXPECT_FALSE(at("Clip4/m7")->pressable());
@@ -106,7 +106,7 @@ TEST_F(RoomsTest, AnUpButtonPressDoesNothing) {
   play();
   at("UpBtn")->set_visible(true);
   press("UpBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a1");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom1);
   EXPECT_EQ(tables().GME_TOPCOUNT, 0);
 }
 
@@ -120,7 +120,7 @@ TEST_F(RoomsTest, NavigationButtonsAreFoundOnTheLevelClipWhenUsed) {
   ticks(2);
   EXPECT_TRUE(visible("RightBtn"));
   press("RightBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom2);
 }
 
 TEST_F(RoomsTest, AWayOpenedByAScriptStaysOpenAfterAResume) {
@@ -131,10 +131,10 @@ TEST_F(RoomsTest, AWayOpenedByAScriptStaysOpenAfterAResume) {
   create();
   press("LOADBTN");
   ticks(2);
-  ASSERT_EQ(level_clip()->current_label(), "a2");
+  ASSERT_EQ(level_clip()->current_label(), engine::kRoom2);
   EXPECT_TRUE(visible("RightBtn"));
   press("RightBtn");
-  EXPECT_EQ(level_clip()->current_label(), "a3");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom3);
 }
 
 }  // namespace

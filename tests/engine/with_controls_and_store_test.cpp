@@ -45,12 +45,12 @@ TEST_F(WithControlsAndStoreTest, AGameLeftByHomeIsResumedByTheNextController) {
   EXPECT_FALSE(network.listening());
 
   // The root controller comes back to the level with a new controller.
-  level_clip()->goto_and_stop("PLAYPAGE");
+  level_clip()->goto_and_stop(engine::kPlayPage);
   make_level();
   ASSERT_EQ(at("LOADBTN")->current_frame(), 2);
   press("LOADBTN");
   ticks(3);
-  EXPECT_EQ(level_clip()->current_label(), "a1");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom1);
   EXPECT_EQ(query("topcount"), "2") << "the zoom shot open when the game was left";
   EXPECT_EQ(query("panel"), "1");
   EXPECT_EQ(query("score"), "70");

@@ -148,7 +148,7 @@ TEST_F(ZonesTest, TheSelfClosingStepLeavesAZoomShotClosedMeanwhileAlone) {
 TEST_F(ZonesTest, ARoomTargetTakesAnItemInTheRoomViewAndOpensItsZoomShot) {
   play();
   give(2);
-  level_clip()->goto_and_stop("a4");
+  level_clip()->goto_and_stop(engine::kRoom4);
   ticks(2);
   ASSERT_EQ(label("Clip4/m8"), "a1");
   drag(2, "Clip4/m8/hitMc");
@@ -169,7 +169,7 @@ TEST_F(ZonesTest, ARoomTargetAlreadyUsedShowsItsFinalStateAtEveryEntry) {
   engine().state().set_flag(kTargetUsed);
   engine().state().set_flag(kTargetDone);
   engine().state().set_complete(7, false);
-  level_clip()->goto_and_stop("a4");
+  level_clip()->goto_and_stop(engine::kRoom4);
   ticks(2);
   EXPECT_EQ(label("Clip4/m8"), "a4");
   EXPECT_TRUE(at("Clip4/m7")->pressable());
@@ -182,7 +182,7 @@ TEST_F(ZonesTest, AZoneLeftInItsSubZoomIsResumedOnItsFirstWait) {
   ASSERT_NE(engine().DOWN_CLIP(), nullptr);
   level->SAVE_FUN();
   drop_level();
-  level_clip()->goto_and_stop("PLAYPAGE");
+  level_clip()->goto_and_stop(engine::kPlayPage);
   create();
   press("LOADBTN");
   ticks(3);
@@ -203,7 +203,7 @@ class ExitTest : public ZonesTest {
     engine().state().set_flag(kTargetDone);
     engine().state().set_complete(7, false);
     give(9);
-    level_clip()->goto_and_stop("a4");
+    level_clip()->goto_and_stop(engine::kRoom4);
     ticks(2);
     open_zoom(7);
   }

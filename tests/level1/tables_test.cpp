@@ -70,7 +70,8 @@ TEST_F(Level1Tables, RoomsFormARowOfFour) {
     const char* right;
     const char* left;
   };
-  for (const Case& c : {Case{2, "a2", ""}, Case{3, "a3", "a1"}, Case{4, "a4", "a2"}, Case{5, "", "a3"}}) {
+  for (const Case& c : {Case{2, engine::kRoom2, ""}, Case{3, engine::kRoom3, engine::kRoom1}, Case{4, engine::kRoom4, engine::kRoom2},
+                        Case{5, "", engine::kRoom3}}) {
     const auto f = static_cast<std::size_t>(c.frame);
     EXPECT_EQ(content.GME_LBLARR[f][engine::kRightBtn], c.right) << "frame " << c.frame;
     EXPECT_EQ(content.GME_LBLARR[f][engine::kLeftBtn], c.left) << "frame " << c.frame;

@@ -187,7 +187,7 @@ class Level1Framing : public ::testing::TestWithParam<LevelArt> {
   // content's card.
   template <typename Fn>
   void each_window_frame(Fn fn) {
-    level_->goto_and_stop("a1");
+    level_->goto_and_stop(engine::kRoom1);
     const int windows = static_cast<int>(content().GME_IN_WIN_ARR.size()) - 1;
     each_window_content_frame(*level_, windows,
                               [&](const std::string& where, Clip& content) { fn(where, content, card_of(content)); });
@@ -387,7 +387,7 @@ class Level1Contrast : public Level1Framing {
 };
 
 TEST_P(Level1Contrast, EveryItemReadsOnItsPanelSlot) {
-  level_->goto_and_stop("a1");
+  level_->goto_and_stop(engine::kRoom1);
   ClipPtr content = level_->child("PAN_MC")->child("CONT_MC");
   ClipPtr slot = content->child("nn0");
   ASSERT_TRUE(slot);

@@ -74,14 +74,14 @@ class LevelLayout : public ::testing::TestWithParam<LevelArt> {
 };
 
 TEST_P(LevelLayout, PlayPageAndFinalPageButtons) {
-  level_->goto_and_stop("PLAYPAGE");
+  level_->goto_and_stop(engine::kPlayPage);
   for (const char* name : {"Play_level", "LOADBTN", "rateBtn"}) check_path(name);
-  level_->goto_and_stop("FinalPage");
+  level_->goto_and_stop(engine::kFinalPage);
   for (const char* name : {"again_btn", "NextLevel", "rateBtn"}) check_path(name);
 }
 
 TEST_P(LevelLayout, RoomFurniture) {
-  level_->goto_and_stop("a1");
+  level_->goto_and_stop(engine::kRoom1);
   for (const char* name : {"HINT_BTN", "HOME_BTN", "RightBtn", "LeftBtn", "DownBtn", "CloseBtn", "PAN_MC/Up_Arr",
                            "PAN_MC/Down_Arr", "HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "popUp/okBtn"})
     check_path(name);
@@ -90,7 +90,7 @@ TEST_P(LevelLayout, RoomFurniture) {
 }
 
 TEST_P(LevelLayout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
-  level_->goto_and_stop("a1");
+  level_->goto_and_stop(engine::kRoom1);
   ASSERT_TRUE(at("LeftBtn") && at("RightBtn"));
   const std::vector<Rect> room_covers = {kScoreBar, at("LeftBtn")->bounds(), at("RightBtn")->bounds()};
   for (int n = 1; n <= content().zoom_count; ++n) {
@@ -124,7 +124,7 @@ TEST_P(LevelLayout, ZoomShotsInTheRoomsAndEveryStateOfTheirCloseUps) {
 }
 
 TEST_P(LevelLayout, ExamineWindowContents) {
-  level_->goto_and_stop("a1");
+  level_->goto_and_stop(engine::kRoom1);
   each_window_content_frame(*level_, static_cast<int>(content().GME_IN_WIN_ARR.size()) - 1,
                             [&](const std::string& where, Clip& content) { check_controls_below(where, content); });
   ClipPtr window = at("IN_WIN_PAN");

@@ -25,6 +25,8 @@ TEST(Level2Tables, TheContentIsSoundAndItsStateStartsAsANewGame) {
   EXPECT_EQ(s.COMPLETE_ARR.size(), 37u);
   EXPECT_FALSE(s.button_shown(4, engine::kRightBtn)) << "room a3 starts without its way on";
   EXPECT_TRUE(s.button_shown(4, engine::kLeftBtn));
+  EXPECT_EQ(c.GME_LBLARR[4][engine::kRightBtn], engine::kRoom4) << "the way it opens leads to room a4";
+  EXPECT_TRUE(s.button_shown(3, engine::kRightBtn));
   EXPECT_EQ(c.store_name, "Vellmoor_02");
 }
 

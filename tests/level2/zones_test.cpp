@@ -326,7 +326,7 @@ TEST_F(Level2Zones, ItemTenOpensTheWayToRoomA4AndTheWayIsSaved) {
 
   level->SAVE_FUN();
   drop_level();
-  level_clip()->goto_and_stop("PLAYPAGE");  // as Home leaves it for the next visit
+  level_clip()->goto_and_stop(engine::kPlayPage);  // as Home leaves it for the next visit
   load();
   EXPECT_TRUE(level->engine().tables().button_shown(4, engine::kRightBtn));
   go_to_room(3);

@@ -262,9 +262,9 @@ TEST_F(Gate, AGameStoredWithTheDoorOpenGoesStraightToTheFinalPage) {
   set_flags({8, 9, 10});
   level->SAVE_FUN();
   drop_level();
-  level_clip()->goto_and_stop("PLAYPAGE");  // as the next visit of the game screen shows it
+  level_clip()->goto_and_stop(engine::kPlayPage);  // as the next visit of the game screen shows it
   load();
-  ASSERT_TRUE(run_until([&] { return level_clip()->current_label() == "FinalPage"; }));
+  ASSERT_TRUE(run_until([&] { return level_clip()->current_label() == engine::kFinalPage; }));
   EXPECT_TRUE(input_on());
   EXPECT_FALSE(advert->visible() && advert->current_label() == "a2") << "no level-complete sequence again";
 }

@@ -58,9 +58,9 @@ TEST_F(Level3Tables, ContentIsSoundForTheEngine) {
 
 // Right leads on, left back; the last room has no way right, the first none left.
 TEST_F(Level3Tables, RoomsStandInARow) {
-  EXPECT_EQ(content.GME_LBLARR[2], (std::vector<std::string>{"", "a2", "", "", ""}));
-  EXPECT_EQ(content.GME_LBLARR[4], (std::vector<std::string>{"", "a4", "a2", "", ""}));
-  EXPECT_EQ(content.GME_LBLARR[5], (std::vector<std::string>{"", "", "a3", "", ""}));
+  EXPECT_EQ(content.GME_LBLARR[2], (std::vector<std::string>{"", engine::kRoom2, "", "", ""}));
+  EXPECT_EQ(content.GME_LBLARR[4], (std::vector<std::string>{"", engine::kRoom4, engine::kRoom2, "", ""}));
+  EXPECT_EQ(content.GME_LBLARR[5], (std::vector<std::string>{"", "", engine::kRoom3, "", ""}));
   EXPECT_EQ(content.GME_BTNARR[2], (engine::Row{0, 1, 0, 0, 0}));
   EXPECT_EQ(content.GME_BTNARR[3], (engine::Row{0, 1, 1, 0, 0}));
   EXPECT_EQ(content.GME_BTNARR[5], (engine::Row{0, 0, 1, 0, 0}));

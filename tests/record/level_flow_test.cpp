@@ -48,7 +48,7 @@ TEST_F(SavedLevelTest, HomeConfirmedInARoomWithAZoomShotOpenIsResumedThereByLoad
   ticks(2);
   give(2);
   press("RightBtn");
-  ASSERT_EQ(level_clip()->current_label(), "a2");
+  ASSERT_EQ(level_clip()->current_label(), engine::kRoom2);
   open_zoom(5);
   ASSERT_EQ(tables().GME_TOPCOUNT, 5);
   ms(3000);
@@ -60,12 +60,12 @@ TEST_F(SavedLevelTest, HomeConfirmedInARoomWithAZoomShotOpenIsResumedThereByLoad
   EXPECT_EQ(root.level_selects, 1);
   EXPECT_TRUE(log.lines.empty()) << log.all();
 
-  level_clip()->goto_and_stop("PLAYPAGE");
+  level_clip()->goto_and_stop(engine::kPlayPage);
   start_level();
   EXPECT_EQ(at("LOADBTN")->current_frame(), 2);
   press("LOADBTN");
   ticks(2);
-  EXPECT_EQ(level_clip()->current_label(), "a2");
+  EXPECT_EQ(level_clip()->current_label(), engine::kRoom2);
   EXPECT_EQ(tables().GME_TOPCOUNT, 5);
   EXPECT_EQ(label("Clip2/m5"), "a2") << "the zoom shot open when the game was left is open again";
   EXPECT_EQ(tables().GME_ARRAY, played.GME_ARRAY);
@@ -79,7 +79,7 @@ TEST_F(SavedLevelTest, ASavedGameThatDoesNotFitLeavesLoadDeadAndTheFileKept) {
   press("Play_level");
   ticks(2);
   level->SAVE_FUN();
-  level_clip()->goto_and_stop("PLAYPAGE");
+  level_clip()->goto_and_stop(engine::kPlayPage);
   {
     // An earlier version's game of another size of level.
     auto store = stores->open(fixture_content().store_name);

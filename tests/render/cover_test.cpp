@@ -100,10 +100,16 @@ TEST(Cover, NothingOutsideTheClipAndNothingFromBrokenPoints) {
   EXPECT_EQ(pixels_of(cover_rects(broken, Affine{}, PixelRect{0, 0, 64, 64})).size(), 45u);
 }
 
-TEST(Cover, StripsKeepThePixelsAndStayNarrowBelowAWholeRun) {
+std::vector<PixelRect> pieces_of(const std::vector<PixelRect>& rects, int phase, int row_width) {
+  std::vector<PixelRect> out;
+  for (const PixelRect& r : rects) fill_pieces(r, phase, row_width, out);
+  return out;
+}
+
+TEST(Cover, FillPiecesKeepThePixelsAndStayNarrowBelowAWholeRun) {
   const std::vector<PixelRect> rects = {{3, 1, 36, 5},  {0, 7, 80, 2},  {1, 10, 15, 3},
                                         {5, 20, 16, 1}, {2, 30, 63, 2}, {7, 40, 64, 3}};
-  const auto strips = fill_strips(rects, 100);
+  const auto strips = pieces_of(rects, -1, 100);
   EXPECT_EQ(pixels_of(strips), pixels_of(rects));
   for (const PixelRect& s : strips)
     if (s.w < kWholeRun) {
@@ -114,8 +120,35 @@ TEST(Cover, StripsKeepThePixelsAndStayNarrowBelowAWholeRun) {
   EXPECT_EQ(std::count(strips.begin(), strips.end(), PixelRect{7, 40, 64, 3}), 1);
   EXPECT_EQ(std::count_if(strips.begin(), strips.end(), [](const PixelRect& s) { return s.y == 30; }), 5);
   EXPECT_EQ(std::count_if(strips.begin(), strips.end(), [](const PixelRect& s) { return s.y == 1 && s.w == 12; }), 3);
+  // A row spanning the whole output stays whole.
+  EXPECT_EQ(pieces_of({{0, 3, 50, 2}}, -1, 50), (std::vector<PixelRect>{{0, 3, 50, 2}}));
 }
 
+// Where the output's rows lie in their cache lines is known: every piece is
+// a plain strip or starts and ends on a cache line, whole lines in one piece.
+TEST(Cover, FillPiecesFollowTheCacheLinesWhenTheyAreKnown) {
+  const std::vector<PixelRect> rects = {{3, 1, 36, 5}, {0, 7, 80, 2}, {1, 10, 15, 3}, {5, 20, 16, 1},
+                                        {2, 30, 63, 2}, {7, 40, 64, 3}, {-9, 50, 300, 4}, {0, 60, 800, 1}};
+  for (int phase : {0, 1, 8, 15}) {
+    SCOPED_TRACE(testing::Message() << "phase " << phase);
+    const auto pieces = pieces_of(rects, phase, 800);
+    EXPECT_EQ(pixels_of(pieces), pixels_of(rects));
+    int lines = 0;
+    for (const PixelRect& p : pieces) {
+      if (p.w <= kFillStrip) continue;
+      ++lines;
+      EXPECT_EQ((p.x + phase) % kLinePixels, 0) << p.x << "," << p.y << " " << p.w;
+      EXPECT_EQ(p.w % kLinePixels, 0) << p.x << "," << p.y << " " << p.w;
+    }
+    // Each rectangle holding a whole cache line streams its lines in one piece.
+    int whole_lines = 0;
+    for (const PixelRect& r : rects) {
+      const int first = r.x + ((kLinePixels - (r.x + phase) % kLinePixels) % kLinePixels + kLinePixels) % kLinePixels;
+      whole_lines += r.x + r.w - first >= kLinePixels + ((r.x + r.w + phase) % kLinePixels + kLinePixels) % kLinePixels;
+    }
+    EXPECT_EQ(lines, whole_lines);
+  }
+}
 
 // Smooth covers: each pixel's value is the share of its area inside the
 // shape. The reference counts a 64 x 64 grid of points in each pixel against

@@ -11,8 +11,11 @@ namespace vm::render_test {
 namespace {
 
 struct Soft {
-  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  sdl::SurfacePtr surface;
+  sdl::RendererPtr renderer;
+  explicit Soft(int w = 800, int h = 480)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
 };
 
 TEST(Renderer, ShapesOfOneColourInARowShareOneDrawCall) {
@@ -38,7 +41,7 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   const sdl::Mesh quad = sdl::fill_quad(sdl::rect_outline(0, 0, 4, 4));
   const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 128};
   sdl::DrawList list;
-  // Opaque triangles of any colour share a call; blended ones need another.
+  // Untextured triangles of any colour and alpha share a call.
   for (int i = 0; i < 6; ++i) list.add_mesh(quad, Affine::translate(static_cast<float>(i) * 5, 0), i % 2 ? red : green, 1);
   for (int i = 0; i < 2; ++i) list.add_mesh(quad, Affine::translate(0, 10), blue, 2);
   const std::vector<PixelRect> two = {{0, 0, 2, 2}, {4, 0, 2, 2}}, one = {{8, 0, 2, 2}};
@@ -60,7 +63,39 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
   std::size_t calls = 0;
   EXPECT_EQ(list.submit(soft.renderer.get(), all, PixelRect{0, 0, 800, 480}, &calls), 0);
-  EXPECT_EQ(calls, 5u);  // opaque triangles, blended triangles, red rects, blue rects, triangles
+  EXPECT_EQ(calls, 4u);  // triangles (blended, as some are), red rects, blue rects, triangles
+}
+
+// Edge pixels blended straight into the surface come out as SDL's own
+// blended fill makes them, for every alpha over every kind of pixel.
+TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
+  Soft sdl_side, ours;
+  const int w = 256, h = 64;
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t v = next();
+      static_cast<std::uint32_t*>(sdl_side.surface->pixels)[y * sdl_side.surface->pitch / 4 + x] = v;
+      static_cast<std::uint32_t*>(ours.surface->pixels)[y * ours.surface->pitch / 4 + x] = v;
+    }
+  SDL_SetRenderDrawBlendMode(sdl_side.renderer.get(), SDL_BLENDMODE_BLEND);
+  for (int a = 0; a < 256; ++a) {
+    // Column a, in a colour of its own.
+    const SDL_Color c{static_cast<Uint8>(next()), static_cast<Uint8>(next()), static_cast<Uint8>(next()),
+                      static_cast<Uint8>(a)};
+    const SDL_Rect column{a, 0, 1, h};
+    SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_side.renderer.get(), &column);
+    sdl::blend_over(ours.surface.get(), &column, 1, c);
+  }
+  SDL_RenderPresent(sdl_side.renderer.get());
+  int differ = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      differ += static_cast<std::uint32_t*>(sdl_side.surface->pixels)[y * sdl_side.surface->pitch / 4 + x] !=
+                static_cast<std::uint32_t*>(ours.surface->pixels)[y * ours.surface->pitch / 4 + x];
+  EXPECT_EQ(differ, 0);
 }
 
 // A clip's rectangles are kept while nothing about it changes; anything that
@@ -70,9 +105,9 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
   pack.stage_width = pack.stage_height = 100;
   Stage stage(pack);
   Clip& kid = *stage.root()->child("kid");
-  sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888)};
-  sdl::RendererPtr soft{SDL_CreateSoftwareRenderer(surface.get())};
-  sdl::Renderer r(soft.get(), pack, "", "");
+  Soft out(100, 100);
+  SDL_Surface* surface = out.surface.get();
+  sdl::Renderer r(out.renderer.get(), pack, "", "");
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -82,7 +117,8 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
   const Step steps[] = {
       {"first frame", [] {}, 3, 5, 5},
       {"nothing changed", [] {}, 0, 5, 5},
-      {"moved", [&] { kid.set_position(50, 40); }, 2, 55, 45},
+      {"moved by whole pixels", [&] { kid.set_position(50, 40); }, 0, 55, 45},
+      {"moved by part of a pixel", [&] { kid.set_position(50.5f, 40); }, 2, 55, 45},
       {"faded only", [&] { kid.set_alpha(0.99f); }, 0, 55, 45},
       {"scaled", [&] { kid.set_scale(2, 2); }, 2, 65, 55},
       {"hidden", [&] { kid.set_visible(false); }, 0, -1, -1},
@@ -93,11 +129,53 @@ TEST(Renderer, KeptShapesAreRedoneWhenTheirClipChanges) {
     r.draw({stage.root().get()});
     EXPECT_EQ(r.last_stats().covers_built, s.built) << s.what;
     if (s.red_x < 0) {
-      EXPECT_EQ(pixel(surface.get(), 55, 45).g, 255) << s.what;
+      EXPECT_EQ(pixel(surface, 55, 45).g, 255) << s.what;
       continue;
     }
-    const Rgba p = pixel(surface.get(), s.red_x, s.red_y);
+    const Rgba p = pixel(surface, s.red_x, s.red_y);
     EXPECT_TRUE(p.r > 240 && p.g < 10) << s.what << ": " << p.r << " " << p.g << " " << p.b;
+  }
+}
+
+// Kept shapes are worked out at their sub-pixel phase and placed by whole
+// pixels: after any run of moves the picture is the one a fresh renderer
+// draws there, pixel for pixel, and never a kept one from another phase.
+TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
+  art::Shape ring = ellipse(3.2f, 2.7f, 21.5f, 13.3f, kRed);
+  ring.stroke = kWhite;
+  ring.stroke_width = 1.5f;
+  art::Pack pack = two_level_pack({rect(0, 0, 100, 100, kBlack)},
+                                  {ring, polygon({{30.1f, 1.3f}, {44.6f, 9.8f}, {33.4f, 17.2f}}, kBlue)});
+  pack.stage_width = pack.stage_height = 100;
+  Stage stage(pack);
+  Clip& kid = *stage.root()->child("kid");
+  Soft kept_out(200, 200);
+  sdl::Renderer kept(kept_out.renderer.get(), pack, "", "");
+  kept.set_output_surface(kept_out.surface.get());  // fills cut along its cache lines, the fresh ones' not
+  struct Step {
+    float x, y;  // stage units: two output pixels each
+    bool reused;  // whole output pixels away from the last phase
+  };
+  const Step steps[] = {{10, 10, false}, {13, 10, true},       {13.25f, 10, false}, {20.25f, 31.5f, true},
+                        {20.3f, 31.5f, false}, {50.3f, 2, true}, {50.3f, 2.1f, false}, {-5, 50, false},
+                        {40, 80.75f, false}, {44, 80.75f, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "at " << s.x << "," << s.y);
+    kid.set_position(s.x, s.y);
+    kept.draw({stage.root().get()});
+    if (s.reused) {
+      EXPECT_EQ(kept.last_stats().covers_built, 0);
+    }
+    Soft fresh_out(200, 200);
+    sdl::Renderer fresh(fresh_out.renderer.get(), pack, "", "");
+    fresh.draw({stage.root().get()});
+    int differ = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const Rgba a = pixel(kept_out.surface.get(), x, y), b = pixel(fresh_out.surface.get(), x, y);
+        differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(differ, 0);
   }
 }
 

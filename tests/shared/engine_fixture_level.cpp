@@ -44,7 +44,7 @@ void FixtureLevelTest::create(engine::LevelContent content) {
 void FixtureLevelTest::play() {
   if (!level) create();
   press("Play_level");
-  ASSERT_EQ(level_clip()->current_label(), "a1");
+  ASSERT_EQ(level_clip()->current_label(), engine::kRoom1);
   ticks(2);
 }
 

@@ -44,7 +44,7 @@ void LevelGameTest::create() {
 void LevelGameTest::play() {
   create();
   press("Play_level");
-  ASSERT_EQ(level_clip()->current_label(), "a1");
+  ASSERT_EQ(level_clip()->current_label(), engine::kRoom1);
   ticks(2);
 }
 

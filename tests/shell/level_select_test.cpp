@@ -17,15 +17,15 @@ TEST_F(ShellTest, FirstArrivalShowsLevelOneOpenAndTheOthersLockedWithOneBanner) 
   EXPECT_TRUE(ads.banner_shown());
 
   press("L1");
-  ASSERT_EQ(screen(), "a5");
+  ASSERT_EQ(screen(), shell::kGameScreen);
   EXPECT_FALSE(dialog_open("level_ad"));
   ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));
   main->Level_next();
-  EXPECT_EQ(screen(), "a4");
+  EXPECT_EQ(screen(), shell::kLevelSelectScreen);
   EXPECT_EQ(main->LEVEL_NUM(), 2) << "Next after level 1 points at level 2";
   EXPECT_EQ(ads.created(AdKind::Banner), 1) << "no second banner on a later arrival";
   press("L2");
-  EXPECT_EQ(screen(), "a4") << "level 2 is still locked";
+  EXPECT_EQ(screen(), shell::kLevelSelectScreen) << "level 2 is still locked";
   EXPECT_TRUE(dialog_open("level_ad"));
 }
 
@@ -39,15 +39,15 @@ TEST_F(ShellTest, NextAfterTheLastLevelPointsAtNoFurtherLevel) {
   ads.close();
   stage.tick();
   press("L3");
-  ASSERT_EQ(screen(), "a5");
+  ASSERT_EQ(screen(), shell::kGameScreen);
   ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));
   main->Level_next();
-  EXPECT_EQ(screen(), "a4");
+  EXPECT_EQ(screen(), shell::kLevelSelectScreen);
   EXPECT_EQ(main->LEVEL_NUM(), 3);
   EXPECT_EQ(find("L4"), nullptr);
   EXPECT_EQ(frame_of(find("L3")), 1) << "still open in this run";
   press("L3");
-  EXPECT_EQ(screen(), "a5");
+  EXPECT_EQ(screen(), shell::kGameScreen);
 }
 
 TEST_F(ShellTest, YesOpensLevelThreeAtOnce) {
@@ -63,7 +63,7 @@ TEST_F(ShellTest, YesOpensLevelThreeAtOnce) {
   ads.close();
   stage.tick();
   press("L3");
-  EXPECT_EQ(screen(), "a5");
+  EXPECT_EQ(screen(), shell::kGameScreen);
   stage.tick();
   EXPECT_EQ(levels.created, std::vector<std::string>{"MainGameMc3"});
   EXPECT_EQ(stage.root()->child("StartGameMc")->current_frame(), 3);
@@ -78,7 +78,7 @@ TEST_F(ShellTest, YesOpensLevelTwoAfterASecondWithInputLocked) {
   stage.advance_ms(900);
   EXPECT_EQ(frame_of(find("L2")), 2);
   press("L1");
-  EXPECT_EQ(screen(), "a4") << "nothing can be pressed during the unlock";
+  EXPECT_EQ(screen(), shell::kLevelSelectScreen) << "nothing can be pressed during the unlock";
   stage.advance_ms(200);
   EXPECT_EQ(frame_of(find("L2")), 1);
   EXPECT_TRUE(stage.input_enabled());

@@ -19,14 +19,14 @@ TEST_F(ShellTest, BackBeforeTheLoaderArmsTheKeysEndsTheApp) {
 
 TEST_F(ShellTest, BackOnTheTitlePageOpensTheDialogAtOnceAndNoMakesNoBanner) {
   start();
-  ASSERT_TRUE(run_to_screen("a2"));
+  ASSERT_TRUE(run_to_screen(shell::kTitleScreen));
   main->handleKeys(DeviceKey::Back);
   EXPECT_TRUE(dialog_open("ext_level"));
   EXPECT_TRUE(stage.input_enabled());
   press("exNo");
   EXPECT_FALSE(dialog_open("ext_level"));
   EXPECT_EQ(ads.created(AdKind::Banner), 0);
-  EXPECT_EQ(screen(), "a2");
+  EXPECT_EQ(screen(), shell::kTitleScreen);
 }
 
 TEST_F(ShellTest, BackOnLevelSelectDestroysTheBannerAndNoMakesANewOne) {
@@ -161,14 +161,14 @@ TEST_F(ShellTest, BackgroundDuringTheLoaderStopsItAndResumeGoesOnFromTheSameFram
   main->handleDeactivate();
   const int frame = loader->current_frame();
   stage.advance_ms(5000);
-  EXPECT_EQ(screen(), "a1");
+  EXPECT_EQ(screen(), shell::kLoaderScreen);
   EXPECT_EQ(loader->current_frame(), frame);
   main->onResume();
   main->handleActivate();
   EXPECT_TRUE(app.awake());
   stage.tick();
   EXPECT_EQ(loader->current_frame(), frame + 1);
-  EXPECT_TRUE(run_to_screen("a2"));
+  EXPECT_TRUE(run_to_screen(shell::kTitleScreen));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class StartupTest : public ShellTest {
       const std::string label = loader ? loader->current_label() : "";
       if (label == "a2") seen_a2 = true;
       if (label == "a4" && a4_ms < 0) a4_ms = stage.now_ms();
-      if (seen_a2 && screen() == "a1" && stage.input_enabled()) input_open_during_loader = true;
-      return screen() == "a2";
+      if (seen_a2 && screen() == shell::kLoaderScreen && stage.input_enabled()) input_open_during_loader = true;
+      return screen() == shell::kTitleScreen;
     }));
     title_ms = stage.now_ms();
     EXPECT_TRUE(seen_a2);
@@ -58,21 +58,21 @@ TEST_F(StartupTest, WithoutTheAdvertisingServiceTheLoaderRunsToItsEnd) {
 
 TEST_F(ShellTest, RateAndPrivacyPlayTheButtonSoundAndChangeNothingElse) {
   start();
-  ASSERT_TRUE(run_to_screen("a2"));
+  ASSERT_TRUE(run_to_screen(shell::kTitleScreen));
   press("rateBtn");
-  EXPECT_EQ(screen(), "a2");
+  EXPECT_EQ(screen(), shell::kTitleScreen);
   EXPECT_EQ(sound.play_count("Button"), 1);
   press("play_btn");
-  EXPECT_EQ(screen(), "a3");
+  EXPECT_EQ(screen(), shell::kInstructionScreen);
   EXPECT_EQ(sound.play_count("Button"), 2);
   press("PrivacyClip");
   press("PrivacyClip");
   press("rateBtn");
-  EXPECT_EQ(screen(), "a3");
+  EXPECT_EQ(screen(), shell::kInstructionScreen);
   EXPECT_EQ(browser.opened(), (std::vector<std::string>{settings.privacy_url, settings.privacy_url}));
   EXPECT_EQ(sound.play_count("Button"), 5);
   press("next_btns");
-  EXPECT_EQ(screen(), "a4");
+  EXPECT_EQ(screen(), shell::kLevelSelectScreen);
   EXPECT_EQ(sound.play_count("Button"), 6);
   press("L1");  // level buttons are silent
   EXPECT_EQ(sound.play_count("Button"), 6);
@@ -81,7 +81,7 @@ TEST_F(ShellTest, RateAndPrivacyPlayTheButtonSoundAndChangeNothingElse) {
 TEST_F(ShellTest, GameScreenMakesExactlyOneControllerAndLocksInputUntilTheLoadPanOpens) {
   to_level_select();
   press("L1");
-  ASSERT_EQ(screen(), "a5");
+  ASSERT_EQ(screen(), shell::kGameScreen);
   EXPECT_FALSE(stage.input_enabled());
   ClipPtr pan = stage.root()->child("Loadpan_mc");
   ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));

@@ -73,10 +73,10 @@ bool ShellTest::run_to_screen(const std::string& label, int max_ms) {
 
 void ShellTest::to_level_select() {
   start();
-  ASSERT_TRUE(run_to_screen("a2"));
+  ASSERT_TRUE(run_to_screen(shell::kTitleScreen));
   press("play_btn");
   press("next_btns");
-  ASSERT_EQ(screen(), "a4");
+  ASSERT_EQ(screen(), shell::kLevelSelectScreen);
   stage.advance_ms(200);  // a player's pause: adverts requested on arrival have loaded
 }
 
@@ -88,7 +88,7 @@ void ShellTest::into_level(int n) {
     stage.advance_ms(1100);
     press("L" + std::to_string(n));
   }
-  ASSERT_EQ(screen(), "a5");
+  ASSERT_EQ(screen(), shell::kGameScreen);
   ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/fakes/fake_sound.hpp"
 #include "platform/stage.hpp"
 #include "shell/main_class.hpp"
+#include "shell/screens.hpp"
 
 namespace vm::test {
 

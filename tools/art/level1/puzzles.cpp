@@ -5,9 +5,14 @@
 
 #include "puzzles.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "glyphs.hpp"
+#include "levels/level1/level1_tables.hpp"
 #include "palette.hpp"
 
 namespace vm::artgen {
@@ -16,12 +21,20 @@ namespace {
 using FaceFn = Shapes (*)(int position);
 
 // A dial of `positions` faces and one frame more that shows the first again.
+//
+// The extra frame is drawn after the loop, not by a "past the last face, show
+// the first" choice inside it. GCC 12 miscompiles that choice: where the face
+// only asks `shown == 2` (the two-face dials, once inlined), it replaces
+// `shown = f > positions ? 1 : f` by `f` itself but keeps the range
+// [1, positions] it had worked out for `shown`; the loop bound it then takes
+// from that range makes the loop's end test look never true, and the loop
+// never ends (seen at -O3; a small program of the same shape does it at -O2).
+// The loop below has no such choice, and every frame gets the same face as
+// before.
 void add_dial(Book& book, const std::string& name, int positions, FaceFn face) {
   Symbol s(positions + 1);
-  for (int f = 1; f <= positions + 1; ++f) {
-    const int shown = f > positions ? 1 : f;
-    s.add_on(f, f, face(shown));
-  }
+  for (int f = 1; f <= positions; ++f) s.add_on(f, f, face(f));
+  s.add_on(positions + 1, positions + 1, face(1));
   s.stop_every_frame();
   book.add(name, s);
 }
@@ -97,18 +110,24 @@ void add_press_button(Book& book, const std::string& name, bool moon) {
 
 // Picture f of a tile: one letter of the word the tiles spell once solved.
 Shapes tile_face(int f) {
-  static const char* const kLetters[5] = {"R", "A", "I", "N", "C"};
   return {round_rect(-40 + 3, -48 + 5, 80, 96, 10, {pal::shadow}),
           round_rect(-40, -48, 80, 96, 10, {pal::stone, pal::stone_dark, 3}),
           round_rect(-32, -40, 64, 80, 6, {pal::stone_dark}),
-          text(kLetters[f - 1], -32, -40, 64, 80, {52, pal::parchment, "center", true})};
+          text(tile_letter(f), -32, -40, 64, 80, {52, pal::parchment, "center", true})};
 }
 
 void add_tiles(Book& book) {
-  Symbol s(5);
-  for (int f = 1; f <= 5; ++f) s.add_on(f, f, tile_face(f));
+  const int pictures = static_cast<int>(levels::level1::tiles_table().targets.size());
+  Symbol s(pictures);
+  for (int f = 1; f <= pictures; ++f) s.add_on(f, f, tile_face(f));
   s.stop_every_frame();
   book.add("L1Tile", s);
+}
+
+// A generator bug, not bad input: stop at once and say what does not fit.
+[[noreturn]] void tiles_do_not_fit(const char* what) {
+  std::fprintf(stderr, "the stone box's tiles: %s\n", what);
+  std::abort();
 }
 
 void add_board_parts(Book& book) {
@@ -150,6 +169,37 @@ void add_puzzle_parts(Book& book) {
 
 Json dial(const std::string& symbol, int k, float x, float y) {
   return place(symbol, "c" + std::to_string(k), x, y);
+}
+
+std::vector<int> tiles_from_left() {
+  const auto& next = levels::level1::puzzle_tables().Z_25_CLIP_nextArr;
+  const int count = static_cast<int>(next.size());
+  auto neighbours_of = [&](int k) -> const std::vector<int>& { return next[static_cast<std::size_t>(k - 1)]; };
+  int first = 0;
+  for (int k = count; k >= 1; --k)
+    if (neighbours_of(k).size() == 1) first = k;
+  if (first == 0) tiles_do_not_fit("no tile ends the chain of neighbours");
+  std::vector<int> row = {first};
+  for (int before = 0, k = first; static_cast<int>(row.size()) < count;) {
+    int after = 0;
+    for (int j : neighbours_of(k))
+      if (j != before) after = j;
+    if (after == 0 || neighbours_of(k).size() > 2 || std::find(row.begin(), row.end(), after) != row.end())
+      tiles_do_not_fit("the neighbours are no single chain");
+    row.push_back(after);
+    before = k;
+    k = after;
+  }
+  return row;
+}
+
+std::string tile_letter(int frame) {
+  const std::vector<int>& targets = levels::level1::puzzle_tables().Z25_FIN_ARR;
+  const std::vector<int> row = tiles_from_left();
+  if (std::strlen(kCarvedWord) != row.size()) tiles_do_not_fit("the carved word has not one letter a tile");
+  for (std::size_t place = 0; place < row.size(); ++place)
+    if (targets[static_cast<std::size_t>(row[place] - 1)] == frame) return std::string(1, kCarvedWord[place]);
+  tiles_do_not_fit("a picture is no tile's target");
 }
 
 }  // namespace vm::artgen

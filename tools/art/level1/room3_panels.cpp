@@ -106,8 +106,8 @@ void zone20(Book& b) {
   in.add(on_frame(closer_spot(b, 222, 112, 236, 128), 1));
   in.add(on_frame(hint_line(b, "A moon and a sun, set in brass above a little door."), 1));
   in.add_on(2, 2, subzoom_frame("Moon and sun"));
-  in.add(on_frame(dial("L1PressMoon", 1, 260, 230), 2));
-  in.add(on_frame(dial("L1PressSun", 2, 420, 230), 2));
+  in.add(on_frame(dial("L1PressMoon", kMoonButton, 260, 230), 2));
+  in.add(on_frame(dial("L1PressSun", kSunButton, 420, 230), 2));
   in.add(on_frame(hint_line(b, "Press them in the right order.", 330), 2));
   b.add(inner_symbol(20), in);
   add_zoom_shot(b, 20, "Brass panel");

@@ -1,12 +1,15 @@
 // Zoom shot 25: the stone box of the attic. Its knob is missing; with the
-// knob turned, five letter tiles show. Two tiles swap only with a neighbour,
-// and the tiles stand in the row in their chain of neighbours (1-4-2-5-3), so
-// every swap is between two tiles side by side. Solved they spell the word
-// carved above them.
+// knob turned, the letter tiles show. Two tiles swap only with a neighbour,
+// and the tiles stand in the row in their chain of neighbours (the level's
+// tile table: 1-4-2-5-3), so every swap is between two tiles side by side.
+// Solved they spell the word carved above them.
+
+#include <algorithm>
 
 #include "furniture.hpp"
 #include "items.hpp"
 #include "palette.hpp"
+#include "puzzles.hpp"
 #include "room_parts.hpp"
 #include "zone_kit.hpp"
 
@@ -16,8 +19,9 @@ namespace {
 const Plan kSix({{"a1", Kind::Wait}, {"a2", Kind::Wait}, {"a3", Kind::Anim}, {"a4", Kind::Wait},
                  {"a5", Kind::Anim}, {"a6", Kind::Wait}});
 
-// Tiles m1..m5 from the left: m1, m4, m2, m5, m3.
-const float kTileX[5] = {172, 340, 508, 256, 424};
+// The tiles stand kTileStep apart from kTileLeft, in the order of
+// tiles_from_left().
+constexpr float kTileLeft = 172, kTileStep = 84;
 constexpr float kTileY = 256;
 
 Shapes stone_box(bool open) {
@@ -53,9 +57,12 @@ void add_tiles_state(Symbol& in, Book& b) {
                                      {.frame = kSix["a3"].last, .rot = 90}}));
   in.add(on_frame(hint_line(b, "Something round is missing here.", 340), 2));
   in.add_on(tiles, solved.last,
-            {rect(236, 112, 208, 44, {pal::stone_dark, pal::steel, 2}), text("CAIRN", 236, 112, 208, 44, {30, pal::parchment, "center", true})});
-  for (int k = 1; k <= 5; ++k)
-    in.add(on_frames(place("L1Tile", "m" + std::to_string(k), kTileX[k - 1], kTileY), tiles, solved.last));
+            {rect(236, 112, 208, 44, {pal::stone_dark, pal::steel, 2}), text(kCarvedWord, 236, 112, 208, 44, {30, pal::parchment, "center", true})});
+  const std::vector<int> row = tiles_from_left();
+  for (int k = 1; k <= static_cast<int>(row.size()); ++k) {
+    const auto at = static_cast<int>(std::find(row.begin(), row.end(), k) - row.begin());
+    in.add(on_frames(place("L1Tile", "m" + std::to_string(k), kTileLeft + kTileStep * fl(at), kTileY), tiles, solved.last));
+  }
   in.add(fade_in(shape_symbol(b, "L1TileGlow", {rect(-12, -60, 366, 120, {"#e9c46a33"})}), 160, kTileY, solved.first, solved.last, solved));
   in.add(on_frame(hint_line(b, "Swap two tiles side by side to spell the word.", 330), tiles));
 }

@@ -9,6 +9,7 @@
 #include "levels/level1/level1_tables.hpp"
 #include "palette.hpp"
 #include "plan.hpp"
+#include "puzzles.hpp"
 #include "zone_kit.hpp"
 
 namespace vm::artgen {
@@ -20,17 +21,33 @@ Shapes card(const std::string& title) {
           text(title, 160, 72, 360, 28, {17, pal::parchment, "center", true})};
 }
 
-// The order of the lock in the gallery: the moon three times, then the sun.
+// "first the moons, then the suns": the press order in words, one part a run
+// of presses of one button.
+std::string order_caption(const std::vector<int>& order) {
+  std::vector<std::string> runs;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i > 0 && order[i] == order[i - 1]) continue;
+    const bool more = i + 1 < order.size() && order[i + 1] == order[i];
+    runs.push_back(std::string(order[i] == kMoonButton ? "the moon" : "the sun") + (more ? "s" : ""));
+  }
+  if (runs.size() == 1) return "only " + runs.front();
+  std::string caption = "first " + runs.front();
+  for (std::size_t r = 1; r < runs.size(); ++r) caption += ", then " + runs[r];
+  return caption;
+}
+
+// The order of the lock in the gallery (zoom shot 20), from its table: a
+// moon or a sun a press, and the order in words below.
 Shapes moon_sun_card() {
   Shapes s = {round_rect(196, 118, 288, 112, 10, {pal::paper, pal::ink, 2})};
-  // Button c1 is the moon, c2 the sun; a sun sits a little further on.
+  // A sun sits a little further on than a moon.
   const std::vector<int>& order = levels::level1::puzzle_tables().Z20_ORDER_ARR;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const float step = 38 * fl(static_cast<int>(i));
-    for (auto& j : order[i] == 1 ? moon_glyph(228 + step, 160, 15, pal::amber) : sun_glyph(236 + step, 160, 11, pal::amber))
+    for (auto& j : order[i] == kMoonButton ? moon_glyph(228 + step, 160, 15, pal::amber) : sun_glyph(236 + step, 160, 11, pal::amber))
       s.push_back(std::move(j));
   }
-  s.push_back(text("first the moons, then the suns", 196, 196, 288, 24, {14, pal::ink, "center"}));
+  s.push_back(text(order_caption(order), 196, 196, 288, 24, {14, pal::ink, "center"}));
   return s;
 }
 
