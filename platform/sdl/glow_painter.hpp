@@ -12,7 +12,7 @@
 
 #include "platform/geometry.hpp"
 #include "platform/sdl/draw_list.hpp"
-#include "platform/sdl/glow.hpp"
+#include "platform/glow.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/warnings.hpp"
 

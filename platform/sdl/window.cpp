@@ -6,7 +6,7 @@
 #include "platform/sdl/input_translator.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_handles.hpp"
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/tick_pacer.hpp"
 #include "platform/sdl/window_comforts.hpp"
 
 namespace vm::sdl {

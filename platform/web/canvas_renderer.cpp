@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/sdl/glow.hpp"
+#include "platform/glow.hpp"
 
 // The drawing itself is done by the page's script (backend.js, Module.vmWeb);
 // these are the calls into it. Transforms are canvas matrices (a b c d e f).

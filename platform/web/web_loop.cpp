@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/tick_pacer.hpp"
 
 namespace vm::web {
 namespace {

@@ -240,16 +240,49 @@ TEST_P(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
   each_window_frame(check);
 }
 
-// A found item, a dial, a bell or a tally lies wholly inside a box the
-// close-up draws round things (the thing itself, its open inside, a clue
-// card, a sub-zoom's inset) or wholly outside it, never across its outline.
+// The outlined boxes of the unnamed pictures a close-up places (the cover
+// of a thing, with its frame, that lifts when the thing opens); none while a
+// sub-zoom dims them.
+std::vector<Border> picture_borders_of(const Clip& clip) {
+  std::vector<Border> out;
+  for (const art::Shape* s : shapes_on_frame(clip))
+    if (s->kind == art::ShapeKind::Rect && !(s->stroke && s->stroke->a > 0) && inside(stage_box(clip, *s), kCloseUp))
+      return out;
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible() || !k->name().empty() || !k->children().empty()) continue;
+    for (const art::Shape* s : shapes_on_frame(*k)) {
+      const bool outlined = s->stroke && s->stroke->a > 0;
+      if ((s->kind == art::ShapeKind::RoundRect || s->kind == art::ShapeKind::Rect) && outlined)
+        out.push_back({stage_box(*k, *s), s->stroke_width});
+    }
+  }
+  return out;
+}
+
+// A found item, a dial, a bell, a tile or a tally lies wholly inside a box
+// the close-up draws round things (the thing itself and the frame of its
+// cover, its open inside, a clue card, a sub-zoom's inset) or wholly outside
+// it, never across its outline; and a clue card never lies across the frame
+// of the thing it is drawn on.
 void check_on_borders(const std::string& where, const Clip& clip, const Rect&) {
-  const std::vector<Border> boxes = borders_of(clip, true);
+  const std::vector<Border> boxes = borders_of(clip, true), pictures = picture_borders_of(clip);
   for (const ClipPtr& k : clip.children()) {
     if (!k->visible() || k->name().empty() || k->name() == "hitMc" || k->name() == "clickmc") continue;
     for (const Border& b : boxes)
       EXPECT_FALSE(crosses(k->bounds(), b)) << where << ": " << k->name() << " " << describe(k->bounds())
                                             << " lies on the border of " << describe(b.box);
+    // A dial may stand over a picture of its own place (a fixed dial under it).
+    for (const Border& b : pictures)
+      EXPECT_TRUE(inside(k->bounds(), b.box) || !crosses(k->bounds(), b))
+          << where << ": " << k->name() << " " << describe(k->bounds()) << " lies on the frame of "
+          << describe(b.box);
+  }
+  for (const art::Shape* s : shapes_on_frame(clip)) {
+    if (s->kind != art::ShapeKind::RoundRect || !s->stroke || s->stroke->a == 0) continue;
+    const Rect card = stage_box(clip, *s);
+    for (const Border& b : pictures)
+      EXPECT_TRUE(inside(card, b.box) || !crosses(card, b)) << where << ": the panel " << describe(card) << " lies on the border of "
+                                     << describe(b.box);
   }
 }
 

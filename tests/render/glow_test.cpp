@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/glow.hpp"
+#include "platform/glow.hpp"
 
 namespace vm::sdl {
 namespace {

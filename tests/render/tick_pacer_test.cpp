@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/tick_pacer.hpp"
 
 namespace vm::sdl {
 namespace {

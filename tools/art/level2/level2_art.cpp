@@ -49,6 +49,8 @@ const char* note_paper(int item) {
 
 const char* item_colour(int item) { return kItemColours[(item - 1) % 27]; }
 
+bool is_key(int item) { return (item - 1) % 7 == 0; }
+
 // Keys, coins, cogs, notes, bottles, gems and candles, each in its colour.
 std::vector<Json> item_drawing(int item) {
   const char* c = item_colour(item);
@@ -86,8 +88,14 @@ namespace {
 
 // ---------------------------------------------------------------- window
 
+// The card ends above the line a close-up or a sub-zoom writes at its foot
+// (kHintY), so that line never shows cut in half under the card's border.
+constexpr float kCardH = 310;
+constexpr float kCardFootText = 64 + kCardH - 26;
+static_assert(70 + kCardH < kSubZoomHintY && kSubZoomHintY <= kHintY, "the window's card reaches the close-up's hint line");
+
 Shapes card() {
-  return {round_rect(164, 70, 360, 340, 18, {pal::shadow}), round_rect(160, 64, 360, 340, 18, {night, amber, 3})};
+  return {round_rect(164, 70, 360, kCardH, 18, {pal::shadow}), round_rect(160, 64, 360, kCardH, 18, {night, amber, 3})};
 }
 
 Json card_title(const std::string& title) { return text(title, 160, 72, 360, 28, {17, flour, "center", true}); }
@@ -110,10 +118,10 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
     s.add(on_frame(card_title(has_clue ? "It shows the code of a lock" : "It opened"), last));
   }
   // The item itself, large.
-  s.add(place(icon_symbol(w.item), "", 340, 180, 2.4f));
+  s.add(place(icon_symbol(w.item), "", 340, 170, 2.4f));
   if (w.kind == K::Pressed) {
     s.add(on_frame(click_spot(book, 300, 140, 80, 80), 1));
-    s.add(on_frame(text("Press the spot in the corners.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+    s.add(on_frame(text("Press the spot in the corners.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind == K::ItemDropped) {
     s.add(on_frame(drop_area(book, 250, 110, 180, 150), 1));
@@ -121,16 +129,17 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
     for (const l2::ItemUse& u : l2::item_uses())
       if (u.form == engine::UseForm::Window && u.place == w.frame)
         s.add(on_frame(place(socket_symbol(book, u.item, false), "", 412, 232, 0.8f), 1));
-    s.add(on_frame(text("Drag an item from your panel onto it.", 160, 370, 360, 24, {15, pal::mist, "center"}), 1));
+    s.add(on_frame(text("Drag an item from your panel onto it.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind != K::Seen) {
-    // While it opens the mill's cog turns over it; then the cog is gone,
-    // so nothing but what it frees looks like something to take.
-    s.add(animate(level_symbol("Cog"), "", 2, last - 1, {2, last - 1}, {.x = 470, .y = 110, .rot = 0}, {.rot = 180}));
+    // While it opens, it gives way round itself; then the ring is gone, so
+    // nothing but what it frees looks like something to take.
+    s.add(animate(give_symbol(), "", 2, last - 1, {2, last - 1}, {.x = 340, .y = 170, .sx = 1.0f, .sy = 1.0f, .alpha = 1},
+                  {.sx = 1.5f, .sy = 1.5f, .alpha = 0}));
   }
   if (has_clue)
-    s.add(on_frame(text("Find the lock that bears this sign.", 160, 370, 360, 24, {15, pal::mist, "center"}), last));
-  Shapes clue = clue_for_gate(w.flag, 340, 280);
+    s.add(on_frame(text("Find the lock that bears this sign.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}), last));
+  Shapes clue = clue_for_gate(w.flag, 340, 260);
   if (!clue.empty()) s.add_on(last, last, std::move(clue));
   if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, 310), last));
   book.add(level_symbol("Win" + std::to_string(w.frame)), s);

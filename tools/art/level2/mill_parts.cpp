@@ -1,6 +1,7 @@
 #include "mill_parts.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "glyphs.hpp"
 #include "level_art.hpp"
@@ -84,6 +85,7 @@ Shapes dial_face(const std::vector<int>& solution, int frame, float cx, float cy
 
 std::string bell_symbol(int number) { return level_symbol(number == 0 ? "Bell" : "Bell" + std::to_string(number)); }
 std::string tile_symbol(int pictures) { return level_symbol("Tile" + std::to_string(pictures)); }
+std::string give_symbol() { return level_symbol("Give"); }
 std::string indicator_symbol() { return level_symbol("Indicator"); }
 std::string tally_symbol(int presses) { return level_symbol("Tally" + std::to_string(presses)); }
 
@@ -126,8 +128,15 @@ void add_parts(Book& book) {
     }
     book.add(tile_symbol(pictures), t.stop_every_frame());
   }
-  book.add(level_symbol("Cog"), Symbol().add_all({polygon(gear_points(0, 0, 22, 16, 10), {brass, pal::brass_dark, 2}),
-                                                  ellipse(0, 0, 6, 6, {ink})}));
+  // A thing giving way: a ring of short amber strokes round its lock,
+  // socket or picture, widened and faded while it opens, so the motion
+  // belongs to the thing itself and reads as nothing to take.
+  Shapes give;
+  for (int k = 0; k < 8; ++k) {
+    const float a = 0.785398f * fl(k), c = std::cos(a), d = std::sin(a);
+    give.push_back(line({{42 * c, 42 * d}, {54 * c, 54 * d}}, amber, 4));
+  }
+  book.add(give_symbol(), Symbol().add_all(give));
   for (const auto& o : levels::level2::puzzles().ordered_press_locks) {
     const int k = static_cast<int>(o.order.size());
     if (book.has(tally_symbol(k))) continue;

@@ -35,6 +35,8 @@ int dial_positions(const std::vector<int>& solution);
 std::string bell_symbol(int number);  // 0: the plain bell
 // Tiles: picture k of a tile panel.
 std::string tile_symbol(int pictures);
+// The ring a thing gives way in while it opens (L2Give).
+std::string give_symbol();
 Shapes tile_picture(int picture, float cx, float cy, float size);
 // The indicator of the two-stage lock (lit, dark).
 std::string indicator_symbol();

@@ -15,6 +15,10 @@ namespace vm::artgen::mill {
 // Item i's colour and picture around its centre.
 const char* item_colour(int item);
 std::vector<Json> item_drawing(int item);
+// Where the line at the foot of a close-up stands, and in a sub-zoom's inset.
+constexpr float kHintY = 394, kSubZoomHintY = 386;
+// Whether item i is drawn as a key.
+bool is_key(int item);
 // The socket where item i fits (L2Socket<i>), or the item fitted home in
 // it (L2Fitted<i>), made in `b` on first use.
 std::string socket_symbol(Book& b, int item, bool fitted);

@@ -87,6 +87,80 @@ Shapes keyhole(float cx, float cy, float s) {
                   {pal::dark_hole})};
 }
 
+// Whether a key opens zoom shot n: only then does it show a keyhole, so a
+// socket for a cog or a bottle is never taken for the lock.
+bool opens_by_key(int n) {
+  const l2::ItemUse* use = l2::use_on_zoom(n);
+  return use && is_key(use->item);
+}
+
+// The label zoom shot n's close-up waits on first for something of the
+// player's: its item's socket, or the panel of its lock (dials, bells,
+// tiles). Empty when it has neither.
+std::string lock_panel_label(int n);
+
+// Whether the close-up of zoom shot n first shows the socket of an item
+// (before any lock of it): then the thing stands in the room as that flat
+// front with the socket in it, as the close-up draws it.
+bool shows_socket_first(int n) {
+  const l2::ItemUse* use = l2::use_on_zoom(n);
+  if (!use) return false;
+  static levels::kit::NullKit kit;
+  static const auto zones = levels::level2_content().zones(kit);
+  const std::string panel = lock_panel_label(n);
+  for (const engine::InnerHook& h : zones[static_cast<std::size_t>(n - 1)].inner) {
+    if (h.label == use->label) return true;
+    if (!panel.empty() && h.label == panel) return false;
+  }
+  return false;
+}
+
+// The face of zoom shot n's lock, small, on a brass plate of width w centred
+// at (cx, cy): a square for each dial, a bell for each bell, the tiles as
+// they start. The room and the cover of a lock looked at closer draw it, so
+// what the player sees from across the room is what the close-up shows.
+Shapes lock_face(int n, float cx, float cy, float w) {
+  const auto& p = l2::puzzles();
+  enum class Part { Dial, Bell, Tile } part = Part::Dial;
+  int count = 0;
+  std::vector<int> tiles;
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) count = d->dials;
+  if (levels::kit::by_zoom(p.two_stage_locks, n)) count = 2;
+  if (auto o = levels::kit::by_zoom(p.ordered_press_locks, n)) part = Part::Bell, count = o->buttons;
+  if (auto t = levels::kit::by_zoom(p.swap_tiles, n))
+    part = Part::Tile, tiles = t->start_frames, count = static_cast<int>(tiles.size());
+  if (count == 0) return {};
+  const int per_row = std::min(count, 6), rows = (count + per_row - 1) / per_row;
+  const float cell = std::min(w / (fl(per_row) + 0.5f), 0.45f * w), h = cell * (fl(rows) + 0.5f);
+  Shapes s = {round_rect(cx - w / 2, cy - h / 2, w, h, cell / 4, {brass, pal::brass_dark, 2})};
+  for (int k = 0; k < count; ++k) {
+    const int row = k / per_row, col = k % per_row, in_row = std::min(per_row, count - row * per_row);
+    const float x = cx - cell * fl(in_row) / 2 + cell / 2 + cell * fl(col);
+    const float y = cy - cell * fl(rows) / 2 + cell / 2 + cell * fl(row), a = cell * 0.36f;
+    switch (part) {
+      case Part::Dial:
+        s.push_back(rect(x - a, y - a, 2 * a, 2 * a, {flour, ink, 1.5f}));
+        break;
+      case Part::Bell:
+        s.push_back(polygon({{x - a, y + a * 0.8f}, {x - a * 0.6f, y - a * 0.5f}, {x, y - a}, {x + a * 0.6f, y - a * 0.5f},
+                             {x + a, y + a * 0.8f}},
+                            {amber, ink, 1.5f}));
+        break;
+      case Part::Tile:
+        s.push_back(rect(x - a * 1.2f, y - a * 1.2f, 2.4f * a, 2.4f * a, {flour, timber_dark, 1}));
+        for (auto& j : tile_picture(tiles[static_cast<std::size_t>(k)], x, y, 2.4f * a)) s.push_back(std::move(j));
+        break;
+    }
+  }
+  return s;
+}
+
+// A flat front, framed, as the cover of a thing is drawn in its close-up.
+Shapes flat_front(const Look& l, const Rect& r) {
+  const float in = r.w * 10 / kBig.w;
+  return {rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}), rect(r.x + in, r.y + in, r.w - 2 * in, r.h - 2 * in, {"", ink, 1})};
+}
+
 // The thing closed, in the box r: a look that says it can be opened.
 Shapes closed_thing(int n, const Rect& r) {
   const Look& l = look(n);
@@ -94,9 +168,14 @@ Shapes closed_thing(int n, const Rect& r) {
   Shapes out = {rect(r.x + 4, r.y + 6, r.w, r.h, {pal::shadow})};
   switch (l.kind) {
     case Kind::Cupboard:
+      if (shows_socket_first(n)) {
+        for (auto& j : flat_front(l, r)) out.push_back(std::move(j));
+        break;
+      }
       out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
       out.push_back(line({{r.x + r.w / 2, r.y + 6}, {r.x + r.w / 2, r.y + r.h - 6}}, ink, 2));
-      for (auto& j : keyhole(r.x + r.w / 2 + 8 * s, r.y + r.h / 2 - 6 * s, s)) out.push_back(std::move(j));
+      if (opens_by_key(n))
+        for (auto& j : keyhole(r.x + r.w / 2 + 8 * s, r.y + r.h / 2 - 6 * s, s)) out.push_back(std::move(j));
       break;
     case Kind::Chest:
     case Kind::Hatch:
@@ -105,23 +184,16 @@ Shapes closed_thing(int n, const Rect& r) {
       out.push_back(rect(r.x + r.w / 2 - 10 * s, r.y + r.h * 0.4f, 20 * s, 16 * s, {brass, pal::brass_dark, 1.5f}));
       break;
     case Kind::LockBox:
-      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
-      out.push_back(round_rect(r.x + r.w * 0.2f, r.y + r.h * 0.3f, r.w * 0.6f, r.h * 0.36f, 6 * s, {brass, pal::brass_dark, 2}));
-      for (int k = 0; k < 3; ++k)
-        out.push_back(ellipse(r.x + r.w * (0.32f + 0.18f * fl(k)), r.y + r.h * 0.48f, 5 * s, 5 * s, {ink}));
-      break;
     case Kind::BellBox:
-      out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
-      out.push_back(polygon({{r.x + r.w * 0.32f, r.y + r.h * 0.62f}, {r.x + r.w * 0.38f, r.y + r.h * 0.3f},
-                             {r.x + r.w * 0.5f, r.y + r.h * 0.22f}, {r.x + r.w * 0.62f, r.y + r.h * 0.3f},
-                             {r.x + r.w * 0.68f, r.y + r.h * 0.62f}},
-                            {brass, pal::brass_dark, 2}));
-      break;
     case Kind::TileFrame:
+      // A lock shows the face its close-up shows first: the item's socket
+      // in a flat front, or its dials, bells or tiles.
+      if (shows_socket_first(n)) {
+        for (auto& j : flat_front(l, r)) out.push_back(std::move(j));
+        break;
+      }
       out.push_back(rect(r.x, r.y, r.w, r.h, {l.colour, ink, 2}));
-      for (int k = 0; k < 4; ++k)
-        for (auto& j : tile_picture(k % 4 + 1, r.x + r.w * (0.2f + 0.2f * fl(k)), r.y + r.h * 0.5f, 20 * s))
-          out.push_back(std::move(j));
+      for (auto& j : lock_face(n, r.x + r.w / 2, r.y + r.h * 0.52f, r.w * 0.8f)) out.push_back(std::move(j));
       break;
     case Kind::Ledge:
       out.push_back(rect(r.x, r.y, r.w, r.h * 0.75f, {river_dark, ink, 2}));
@@ -161,13 +233,13 @@ std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
   Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
   const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame;
   if (lock && looked_at_closer && l.kind != Kind::TileFrame) {
-    // The lock's face, to be looked at closer: a brass plate with its studs.
-    s.push_back(round_rect(r.w * 0.25f, r.h * 0.35f, r.w * 0.5f, r.h * 0.3f, 8, {brass, pal::brass_dark, 2}));
-    for (int k = 0; k < 3; ++k) s.push_back(ellipse(r.w * (0.36f + 0.14f * fl(k)), r.h * 0.5f, 9, 9, {ink}));
+    // The lock's face, to be looked at closer: what the sub-zoom shows, small.
+    for (auto& j : lock_face(n, r.w / 2, r.h / 2, r.w * 0.5f)) s.push_back(std::move(j));
   }
   // A lock whose dials or bells stand on the cover keeps it plain under
-  // them. Other things show the keyhole they open by.
-  if (!lock)
+  // them; a thing a key opens shows its keyhole; one that takes a cog or a
+  // bottle shows only the socket for it.
+  if (!lock && opens_by_key(n))
     for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
   // A lock looked at in a sub-zoom shows its sign in the cover's corner,
   // as on its clue card; one whose parts are on the cover shows it over them.
@@ -176,8 +248,6 @@ std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
   return shape_symbol(b, level_symbol("Cover" + std::to_string(n)), s);
 }
 
-// The mill's machinery turning while an animation runs.
-std::string cog_symbol(Book&) { return level_symbol("Cog"); }
 
 // ---------------------------------------------------------------- timelines
 
@@ -229,27 +299,43 @@ void add_dials(Symbol& in, const std::string& symbol, int zoom, int n, Span2 on)
   }
 }
 
+// The tile panel stands inside the frame of its thing (kBig, rimmed 10 in):
+// the picture to make on a card at the top, the tiles in rows below it.
 void add_tiles(Symbol& in, const puzzles::SwapTilesTable& t, Span2 on) {
   const int n = static_cast<int>(t.start_frames.size());
   const int pictures = std::max(*std::max_element(t.targets.begin(), t.targets.end()),
                                 *std::max_element(t.start_frames.begin(), t.start_frames.end()));
-  const int per_row = n > 6 ? 6 : n;
+  const int per_row = n > 6 ? 6 : n, rows = (n + per_row - 1) / per_row;
+  const float card_top = kBig.y + 16;
   // The picture to make, small, above the tiles.
   Shapes ref;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     for (auto& j : tile_picture(t.targets[static_cast<std::size_t>(k)], 340 - 15 * fl(per_row) + 15 + 30 * fl(col),
-                                146 + 28 * fl(row), 26))
+                                card_top + 40 + 28 * fl(row), 26))
       ref.push_back(std::move(j));
   }
-  const float ref_h = 28 * fl((n + per_row - 1) / per_row) + 34;
-  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, 104, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
-  const float step = per_row > 5 ? 48 : 58;
+  const float ref_h = 28 * fl(rows) + 32;
+  in.add_on(on.first, on.last, clue_card(340 - 15 * fl(per_row) - 20, card_top, 30 * fl(per_row) + 40, ref_h, "make the picture", ref));
+  // Six in a row are drawn smaller, so the row keeps clear of the frame.
+  const float scale = per_row > 5 ? 0.9f : 1.0f, step = per_row > 5 ? 44 : 58;
+  // The first row stands where it always stood, the second close under it.
+  const float first_row = 240;
   for (int k = 0; k < n; ++k) {
     const int row = k / per_row, col = k % per_row;
     const float x = 340 - step * fl(per_row) / 2 + step / 2 + step * fl(col);
-    in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, 240 + 58 * fl(row)), on.first, on.last));
+    in.add(on_frames(place(tile_symbol(pictures), "m" + std::to_string(k + 1), x, first_row + (44 * scale + 6) * fl(row), scale),
+                     on.first, on.last));
   }
+}
+
+std::string lock_panel_label(int n) {
+  const auto& p = l2::puzzles();
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) return d->panel_label;
+  if (auto s = levels::kit::by_zoom(p.two_stage_locks, n)) return s->panel_label;
+  if (auto o = levels::kit::by_zoom(p.ordered_press_locks, n)) return o->panel_label;
+  if (auto s = levels::kit::by_zoom(p.swap_tiles, n)) return s->success_label;
+  return "";
 }
 
 void add_puzzle(Book& b, Symbol& in, int n, const Timeline& t) {
@@ -371,11 +457,12 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   } else if (l.kind == Kind::Ledge) {
     in.add(rect(kBig.x - 20, kBig.y + kBig.h - 30, kBig.w + 40, 30, {timber_light, ink, 2}));
   }
-  // Every animation turns the mill's cog.
+  // Every animation shows the thing giving way where its lock or socket is.
   for (const auto& [label, span] : t.spans)
     if (t.anim.at(label))
-      in.add(animate(cog_symbol(b), "", span.first, span.last, {span.first, span.last}, {.x = 600, .y = 96, .rot = 0},
-                     {.x = 600, .y = 96, .rot = 180}));
+      in.add(animate(give_symbol(), "", span.first, span.last, {span.first, span.last},
+                     {.x = kSocket.x, .y = kSocket.y, .sx = 0.8f, .sy = 0.8f, .alpha = 1},
+                     {.x = kSocket.x, .y = kSocket.y, .sx = 1.4f, .sy = 1.4f, .alpha = 0}));
   // The clue this zone's task uncovers, on its last wait.
   const Span2 end = t[final_label];
   for (int f : flags_set(z)) {
@@ -420,7 +507,7 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     if (h.click != engine::Click::None) in.add(on_frames(click_spot(b, 250, 150, 180, 130), on.first, on.last));
     const std::string hint = hint_for(z, h);
     // In a sub-zoom the line stands inside its inset.
-    if (!hint.empty()) in.add(on_frames(hint_line(b, hint, in_sub ? 380 : 392), on.first, on.last));
+    if (!hint.empty()) in.add(on_frames(hint_line(b, hint, in_sub ? kSubZoomHintY : kHintY), on.first, on.last));
   }
   add_puzzle(b, in, n, t);
   for (const engine::InnerHook& h : z.inner) {
@@ -445,8 +532,13 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     m.add_on(1, 1, closed_thing(n, r));
     // A thing that takes an item shows a small ring of the item's colour,
     // the socket seen from across the room.
-    if (use && l.kind != Kind::Ledge)
-      m.add_on(1, 1, {ellipse(r.x + r.w / 2, r.y + r.h - 14, 8, 8, {pal::dark_hole, item_colour(use->item), 3})});
+    // Where the close-up shows the socket first, it stands large in the
+    // thing's front, as there.
+    if (use && l.kind != Kind::Ledge) {
+      const bool first = shows_socket_first(n);
+      m.add_on(1, 1, {ellipse(r.x + r.w / 2, first ? r.y + r.h * 0.55f : r.y + r.h - 14, first ? 14 : 8, first ? 14 : 8,
+                              {pal::dark_hole, item_colour(use->item), 3})});
+    }
     if (l.kind == Kind::Ledge)
       for (int item : l2::pickups_of(n)) m.add(on_frame(room_item(item, r.x + r.w / 2, r.y + r.h * 0.68f, 0.45f), 1));
   }

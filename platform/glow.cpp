@@ -1,4 +1,4 @@
-#include "platform/sdl/glow.hpp"
+#include "platform/glow.hpp"
 
 #include <algorithm>
 #include <cmath>

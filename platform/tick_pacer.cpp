@@ -1,4 +1,4 @@
-#include "platform/sdl/tick_pacer.hpp"
+#include "platform/tick_pacer.hpp"
 
 namespace vm::sdl {
 
