@@ -267,15 +267,18 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
     SDL_RenderFlush(r);
   else
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Each piece's levels rise: one cursor a piece walks them level by level,
+  // so a level costs one look at each piece rather than at all its levels.
+  edge_cursor_.assign(run.size(), 0);
   for (int level = 1; level < kEdgeLevels; ++level) {
     const Uint8 a = static_cast<Uint8>((head.color.a * level + kEdgeLevels / 2) / kEdgeLevels);
-    if (a == 0) continue;
     run_rects_.clear();
-    for (int i : run) {
-      const Piece& p = pieces_[static_cast<std::size_t>(i)];
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      const Piece& p = pieces_[static_cast<std::size_t>(run[k])];
       if (!p.edges) continue;
-      for (const EdgeLevel& e : *p.edges)
-        if (e.level == level) gather(p, e.rects, dx, dy, region);
+      std::size_t& at = edge_cursor_[k];
+      while (at < p.edges->size() && (*p.edges)[at].level < level) ++at;
+      if (a != 0 && at < p.edges->size() && (*p.edges)[at].level == level) gather(p, (*p.edges)[at].rects, dx, dy, region);
     }
     if (run_rects_.empty()) continue;
     if (direct) {

@@ -132,6 +132,7 @@ class DrawList {
   mutable std::vector<int> run_indices_;
   mutable std::vector<SDL_Rect> run_rects_;
   mutable std::vector<PixelRect> cut_;
+  mutable std::vector<std::size_t> edge_cursor_;  // submit_edges: each run piece's next level
   int line_phase_ = -1, row_width_ = 0;
   SDL_Surface* direct_ = nullptr;
 };
