@@ -24,6 +24,7 @@ class WatchedLevel final : public flow::LevelController {
   void REMOVE_LIST() override { real_->REMOVE_LIST(); }
   void FINAL_PAGE_FUN() override { real_->FINAL_PAGE_FUN(); }
   void dropped() override { real_->dropped(); }
+  std::string escape_line() const override { return real_->escape_line(); }
   std::optional<std::string> query(const std::string& name, const std::vector<std::string>& args) override {
     return real_->query(name, args);
   }

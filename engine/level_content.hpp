@@ -104,6 +104,10 @@ struct LevelContent {
   // side buttons stay hidden whatever shows them.
   int exit_flag = 0;
 
+  // The line the escape card shows under its heading when this level's exit
+  // door opens; empty: the card's own line from the art.
+  std::string escape_line;
+
   // The close button stays shown for a window whose item has left the
   // panel, which nothing else could close. Only a test switches it off, to
   // see the dead end the level verifier must find without it.

@@ -17,7 +17,8 @@ Level::Level(const engine::LevelContent& content, ClipPtr level_clip, RootAccess
       store_(std::move(services.store)),
       make_controls_(std::move(services.controls)),
       sound_(services.sound),
-      save_failed_(std::move(services.save_failed)) {
+      save_failed_(std::move(services.save_failed)),
+      escape_line_(content.escape_line) {
   for (const std::string& problem : engine::check_content(content))
     warn("level " + std::to_string(content.level) + " content: " + problem);
   engine_ = std::make_unique<engine::Engine>(engine::EngineSetup{content, clip_, root_, stage_, *this, life_.owner()});

@@ -44,6 +44,7 @@ class Level final : public LevelController, private engine::EngineHost {
   void REMOVE_LIST() override;
   void FINAL_PAGE_FUN() override;
   void dropped() override;
+  std::string escape_line() const override { return escape_line_; }
   std::optional<std::string> query(const std::string& name, const std::vector<std::string>& args) override;
 
   // ---- play page, start, reset, final page
@@ -88,6 +89,7 @@ class Level final : public LevelController, private engine::EngineHost {
   Sound* sound_;
   std::function<void()> save_failed_;
   bool final_page_running_ = false;
+  std::string escape_line_;
 };
 
 // The factory the root controller's level factory calls for a level with content.

@@ -19,6 +19,9 @@ class LevelController {
   // The level is left: from now on it runs nothing (timers cancelled,
   // handlers and hooks dead, no more network notifications).
   virtual void dropped() = 0;
+  // The escape card's line for this level; empty when the level has none of
+  // its own.
+  virtual std::string escape_line() const { return {}; }
   // Level state for tests and the automation driver ("flag 3", "panel" ...);
   // nullopt when the query is not the level's.
   virtual std::optional<std::string> query(const std::string& name, const std::vector<std::string>& args) {

@@ -3,6 +3,7 @@
 //
 // The game never waits for an advert: every interstitial shown is followed,
 // 700 ms later, by continuations that test the screen they find.
+#include "shell/art_contract.hpp"
 #include "shell/main_class.hpp"
 #include "shell/screens.hpp"
 
@@ -217,7 +218,22 @@ void MainClass::ADS_SUBCLIP_2() {
   final_page_due_ = true;
   Main_DisabledFunc();
   ad_.FinalAdShow = true;
+  show_escape_line();
   if (ADS_SUBCLIP) ADS_SUBCLIP->play();
+}
+
+// The escape card tells how the level just escaped opens onto the outside;
+// a level without a line of its own keeps the card's line from the art.
+void MainClass::show_escape_line() {
+  ClipPtr card = ADS_SUBCLIP ? ADS_SUBCLIP->child("card") : nullptr;
+  if (!card || !card->has_text_field(kEscapeLineField)) return;
+  const flow::LevelController* l = current_level();
+  std::string line = l ? l->escape_line() : std::string();
+  if (line.empty()) {
+    for (const art::Shape& s : card->symbol().shapes)
+      if (s.kind == art::ShapeKind::Text && s.name == kEscapeLineField) line = s.text;
+  }
+  card->set_text(kEscapeLineField, std::move(line));
 }
 
 void MainClass::ADS_SUBCLIP_3() {

@@ -28,7 +28,8 @@ art::Contract shell_art_contract() {
   need("Root/StartGameMc", {"a1", "a2", "a3"}, {"MainGameMc1", "MainGameMc2", "MainGameMc3"});
   need("Root/Loadpan_mc", a1_to_4, {});
   need("Root/nMc", {"a1", "a2"}, {"ins"});
-  need("Root/nMc/ins", a1_to_4, {});
+  need("Root/nMc/ins", a1_to_4, {"card"});
+  c.requirements.push_back(art::Requirement{"Root/nMc/ins/card", {}, {}, 0, {kEscapeLineField}});
   return c;
 }
 

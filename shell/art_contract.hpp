@@ -6,6 +6,10 @@
 
 namespace vm::shell {
 
+// The named text field of the escape card (`card` in the advert clip's inner
+// clip) that shows the line of the level just escaped.
+inline constexpr const char* kEscapeLineField = "escape_txt";
+
 art::Contract shell_art_contract();
 
 }  // namespace vm::shell

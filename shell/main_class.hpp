@@ -161,6 +161,7 @@ class MainClass : public flow::RootAccess {
   void ADS_SUBCLIP_4();
   bool advertising_available() const;
   void show_final_page();
+  void show_escape_line();
 
   // ---- exit dialog
   void ExitAdFun();

@@ -31,6 +31,7 @@ engine::LevelContent build() {
   c.GME_IN_WIN_ARR = level1::GME_IN_WIN_ARR();
   c.GME_IN_WIN_OBJ_ARR = level1::GME_IN_WIN_OBJ_ARR();
   c.exit_flag = kExitDoneFlag;
+  c.escape_line = "The door swings open onto the moor.";
   c.zones = all_zones;
   c.windows = window_scripts;
   return c;

@@ -31,6 +31,7 @@ engine::LevelContent build() {
   c.GME_IN_WIN_OBJ_ARR = level2::GME_IN_WIN_OBJ_ARR();
   c.loose_pickups = {kRoomPickup};
   c.exit_flag = kExitDoneFlag;
+  c.escape_line = "The door swings open onto the river bank.";
   c.zones = all_zones;
   c.windows = window_scripts;
   return c;

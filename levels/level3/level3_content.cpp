@@ -38,6 +38,7 @@ engine::LevelContent build() {
           .GME_IN_WIN_OBJ_ARR = level3::GME_IN_WIN_OBJ_ARR(),
           .loose_pickups = {},
           .exit_flag = exit_flag(),
+          .escape_line = "The gate swings open onto the fen.",
           .zones = all_zones,
           .windows = window_scripts};
 }

@@ -7,7 +7,7 @@ namespace vm::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Level1, LevelScripts,
-                         ::testing::Values(ScriptCase{"level1/walkthrough.txt", "105 passed, 0 failed"},
+                         ::testing::Values(ScriptCase{"level1/walkthrough.txt", "106 passed, 0 failed"},
                                            ScriptCase{"level1/save_load.txt", "37 passed, 0 failed"},
                                            ScriptCase{"level1/background_save.txt", "8 passed, 0 failed"}),
                          script_name);

@@ -8,7 +8,7 @@ namespace vm::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Level2, LevelScripts,
-                         ::testing::Values(ScriptCase{"level2/walkthrough.txt", "278 passed, 0 failed"},
+                         ::testing::Values(ScriptCase{"level2/walkthrough.txt", "279 passed, 0 failed"},
                                            ScriptCase{"level2/walkthrough_other_order.txt", "290 passed, 0 failed"},
                                            ScriptCase{"level2/save_load.txt", "127 passed, 0 failed"}),
                          script_name);

@@ -9,7 +9,7 @@ namespace vm::test {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Level3, LevelScripts,
-                         ::testing::Values(ScriptCase{"level3/walkthrough.txt", "119 passed, 0 failed"},
+                         ::testing::Values(ScriptCase{"level3/walkthrough.txt", "120 passed, 0 failed"},
                                            ScriptCase{"level3/second_order.txt", "137 passed, 0 failed"},
                                            ScriptCase{"level3/save_load.txt", "143 passed, 0 failed"}),
                          script_name);

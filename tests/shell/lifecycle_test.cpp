@@ -2,6 +2,7 @@
 // level-complete sequence.
 #include <gtest/gtest.h>
 
+#include "shell/art_contract.hpp"
 #include "tests/shell/shell_support.hpp"
 
 namespace vm::test {
@@ -105,6 +106,33 @@ TEST_F(LevelCompleteTest, FinalPageFollowsTheInterstitialOnceWithInputLockedUnti
   EXPECT_FALSE(stage.root()->child("nMc")->visible());
   stage.advance_ms(4000);
   EXPECT_EQ(levels.count("FINAL_PAGE_FUN 1"), 1) << "the final page is shown once";
+}
+
+// The card shows the line of the level being escaped; a level without one
+// gets the card's own line back, not the line of the level played before.
+TEST_F(LevelCompleteTest, EscapeCardShowsTheLevelsOwnLineElseTheArtsLine) {
+  auto card_line = [this] {
+    ClipPtr card = ins()->child("card");
+    return card ? card->text(shell::kEscapeLineField) : std::string("(no card)");
+  };
+  escape_lines[1] = "The door swings open onto a test moor.";
+  into_level(1);
+  open_exit();
+  stage.tick();
+  EXPECT_EQ(card_line(), "The door swings open onto a test moor.");
+  ASSERT_TRUE(run_until([&] { return levels.count("FINAL_PAGE_FUN 1") > 0; }));
+
+  main->Main_EnabledFunc();  // what the level's final page does
+  main->Level_next();
+  ASSERT_EQ(screen(), shell::kLevelSelectScreen);
+  stage.advance_ms(200);
+  escape_lines[1].clear();
+  press("L1");
+  ASSERT_EQ(screen(), shell::kGameScreen);
+  ASSERT_TRUE(run_until([&] { return stage.input_enabled(); }, 3000));
+  open_exit();
+  stage.tick();
+  EXPECT_EQ(card_line(), "The last door swings open: you are free!");
 }
 
 TEST_F(LevelCompleteTest, WithoutAdvertsTheInnerClipsEndShowsTheFinalPage) {

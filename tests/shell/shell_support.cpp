@@ -32,7 +32,7 @@ void ShellTest::start() {
   main = std::make_unique<shell::MainClass>(
       platform, settings, [this](int n, ClipPtr clip, flow::RootAccess&) -> std::unique_ptr<flow::LevelController> {
         levels.created.push_back(clip->name());
-        return std::make_unique<RecordingLevel>(n, levels);
+        return std::make_unique<RecordingLevel>(n, levels, escape_lines[n]);
       });
   main->StageInit();
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/level_controller.hpp"
@@ -29,16 +31,19 @@ struct LevelLog {
 
 class RecordingLevel : public flow::LevelController {
  public:
-  RecordingLevel(int n, LevelLog& log) : n_(n), log_(log) {}
+  RecordingLevel(int n, LevelLog& log, std::string escape_line = {})
+      : n_(n), log_(log), escape_line_(std::move(escape_line)) {}
   void SAVE_FUN() override { note("SAVE_FUN"); }
   void REMOVE_LIST() override { note("REMOVE_LIST"); }
   void FINAL_PAGE_FUN() override { note("FINAL_PAGE_FUN"); }
   void dropped() override { note("dropped"); }
+  std::string escape_line() const override { return escape_line_; }
 
  private:
   void note(const char* what) { log_.calls.push_back(std::string(what) + " " + std::to_string(n_)); }
   int n_;
   LevelLog& log_;
+  std::string escape_line_;
 };
 
 const art::Pack& game_pack();
@@ -66,6 +71,7 @@ class ShellTest : public ::testing::Test {
   FakeAppServices app;
   FakeAds ads;
   LevelLog levels;
+  std::map<int, std::string> escape_lines;  // the line each level made from now on gives its escape card
   shell::ShellSettings settings;
   std::unique_ptr<shell::MainClass> main;
 };
