@@ -236,7 +236,7 @@ std::string slot_picture(Book& b, int item) {
   return shape_symbol(b, name, std::move(parts));
 }
 
-// A slot that shows which item fits: the item's glazed picture in a box.
+// A slot that shows which item fits: the item's dark hollow in a box.
 // It stands on frame `frame` only.
 Shapes item_slot(Book& b, int item, float cx, float cy, int frame = 1) {
   return {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#00000099", marsh::reed_dim, 2}), frame),
@@ -511,12 +511,12 @@ void cupboard_zone(Book& b) {
   in.add(on_frame(hint_line(b, "Too dark to see. A hook for a lantern."), 1));
   b.add(inner_symbol(n), in);
 
-  // In the room the lantern lights the cupboard from inside: while the door
+  // In the room the lantern lights the cupboard from inside. While the door
   // swings open (the game takes no taps then), a warm light spills out of
   // the widening gap and glows round the frame, so something plainly
-  // happens, and dies down as the door stands open; the
-  // disc shows in the light, and the ring and its "Take" tag, below the
-  // disc, come once it can be taken.
+  // happens; the glow dies down as the door stands open. The disc shows in
+  // the light, and its ring and "Take" tag, below the disc, come once it
+  // can be taken.
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
   const Span swing = door_plan.through("a2", "a3");
