@@ -390,12 +390,13 @@ void gate_zone(Book& b) {
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
 
-  // The gate in the room stands by the left wall: right of the left-hand
-  // button's place and left of where the escape card comes to rest (x 180
-  // on), so the gate swinging open stays in view under the card. Shut, or
-  // open onto the fen. The horn's socket is in the lintel over the leaf;
+  // The gate in the room stands by the left wall, within x 66..180: right
+  // of the left-hand button's place and inside the examine window's card,
+  // which hides it wholly as it hides the rest of the room, and left of
+  // where the escape card comes to rest, so the gate swinging open stays in
+  // view under the escape card. Shut, or open onto the fen. The horn's socket is in the lintel over the leaf;
   // the horn shows there once it is placed, and stays as the gate opens.
-  constexpr float gx = 54, frame_w = 124, leaf_y = 238, leaf_w = frame_w - 20, leaf_h = 164;
+  constexpr float gx = 66, frame_w = 112, leaf_y = 238, leaf_w = frame_w - 20, leaf_h = 164;
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
   const std::string leaf = leaf_symbol(b, level_symbol("GateLeaf"), leaf_w, leaf_h, marsh::peat, marsh::ink, false);
