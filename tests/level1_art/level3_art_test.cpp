@@ -5,12 +5,14 @@
 // shows what its lock wants, as the lock's table holds it, in the lock's own
 // colour; every shut thing that opens a close-up wears the magnifier, an
 // empty slot is a dark hollow, what a thing gives never shows over its front
-// while that fades, and the gate stays in view under the escape card.
+// while that fades, the cupboard's Take tag stands clear of its disc, and the
+// gate stays in view under the escape card.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "levels/level3/level3_content.hpp"
@@ -328,6 +330,24 @@ TEST(Level3Pictures, NothingShowsOverAFrontWhileItFades) {
       }
     }
   }
+}
+
+// Once the cupboard's disc can be taken in the room it wears a ring and a
+// "Take" tag; the tag stands below the disc and its ring, so both read.
+TEST(Level3Pictures, TheTakeTagStandsBelowTheDiscItNames) {
+  Stage stage(game_pack(), "L3CupboardTake");
+  std::optional<Rect> tag;
+  std::vector<Rect> disc;
+  for (const art::Shape& sh : stage.root()->symbol().shapes) {
+    const float edge = sh.stroke ? sh.stroke_width / 2 : 0;
+    const Rect box{sh.x - edge, sh.y - edge, sh.w + 2 * edge, sh.h + 2 * edge};
+    if (sh.kind == art::ShapeKind::Text && sh.text == "Take") tag = box;
+    if (sh.kind == art::ShapeKind::Ellipse) disc.push_back(box);
+  }
+  for (const ClipPtr& child : stage.root()->children()) disc.push_back(child->bounds());
+  ASSERT_TRUE(tag);
+  ASSERT_GE(disc.size(), 2u) << "the ring and the disc";
+  for (const Rect& r : disc) EXPECT_FALSE(tag->overlaps(r)) << "the tag lies across the disc or its ring";
 }
 
 TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {
