@@ -1,7 +1,8 @@
 // What a player sees broken at a glance, where a program can see it too:
 // a close-up's or the examine window's drawing spilling out of its frame, a
-// caption lying on a control or across a panel's border, and an item whose
-// picture hardly shows on its panel slot.
+// caption lying on a control or across a panel's border, an item in the
+// examine window reaching past its card or a spot's brackets, and an item
+// whose picture hardly shows on its panel slot.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
