@@ -269,13 +269,17 @@ std::vector<Json> room_background(int room) {
     pit.push_back({pit.back().x, 404});
     s.push_back(polygon(pit, {"#3a2a1a"}));
     s.push_back(rect(524, 402, 132, 6, {"#00000040"}));
-    s.push_back(polygon(gear_points(510, 288, 62, 54, 16), {"#39474b"}));
+    const float wy = 266;
+    s.push_back(polygon(gear_points(510, wy, 62, 54, 16), {"#39474b"}));
     for (int k = 0; k < 4; ++k) {
       const float a = 3.14159f * fl(k) / 4 + 0.39f;
-      s.push_back(line({{510 - 50 * std::cos(a), 288 - 50 * std::sin(a)}, {510 + 50 * std::cos(a), 288 + 50 * std::sin(a)}},
+      s.push_back(line({{510 - 50 * std::cos(a), wy - 50 * std::sin(a)}, {510 + 50 * std::cos(a), wy + 50 * std::sin(a)}},
                        "#00000018", 6));
     }
     s.push_back(rect(502, 220, 16, 142, {"#3b3f3c"}));
+    // The shelf beam runs in front of its top: the wheel turns behind the frame.
+    s.push_back(rect(440, 204, 140, 16, {timber_dark}));
+    s.push_back(line({{440, 205}, {580, 205}}, timber, 2));
   }
   if (room == 4) {
     // Sacks stacked by the wall, dark and soft-edged like those on the floor.
