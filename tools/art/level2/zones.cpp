@@ -211,8 +211,9 @@ Shapes closed_thing(int n, const Rect& r) {
       break;
     }
   }
-  // A lock carries its sign, the one its clue card shows.
-  for (auto& j : lock_emblem(n, r.x + r.w - 13 * s, r.y + 13 * s, 18 * s)) out.push_back(std::move(j));
+  // A lock carries its sign, the one its clue card shows, large enough for
+  // its badge's outline to read across the room.
+  for (auto& j : lock_emblem(n, r.x + r.w - 15 * s, r.y + 15 * s, 22 * s)) out.push_back(std::move(j));
   return out;
 }
 
