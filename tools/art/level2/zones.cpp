@@ -155,7 +155,18 @@ Shapes lock_face(int n, float cx, float cy, float w) {
   return s;
 }
 
-std::string lens_symbol(Book& b, int item);
+// What a closer look will show, under a magnifying glass: the item that
+// goes in there, dimmed under the lens, with the glass's handle and glint,
+// so it never reads as a socket that takes the item here.
+std::string lens_symbol(Book& b, int item) {
+  const std::string name = level_symbol("Lens" + std::to_string(item));
+  if (b.has(name)) return name;
+  Shapes s = {line({{22, 22}, {46, 46}}, amber, 10), ellipse(0, 0, 32, 32, {pal::navy})};
+  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
+  s.push_back(ellipse(0, 0, 32, 32, {"#1d2a2f99", amber, 6}));
+  s.push_back(ellipse(-12, -12, 9, 7, {"#f3e9d288"}));
+  return shape_symbol(b, name, s);
+}
 
 // A flat front, framed, as the cover of a thing is drawn in its close-up.
 Shapes flat_front(const Look& l, const Rect& r) {
@@ -621,22 +632,6 @@ std::string socket_symbol(Book& b, int item, bool fitted) {
   return shape_symbol(b, name, s);
 }
 
-namespace {
-
-// What a closer look will show, under a magnifying glass: the item that
-// goes in there, dimmed under the lens, with the glass's handle and glint,
-// so it never reads as a socket that takes the item here.
-std::string lens_symbol(Book& b, int item) {
-  const std::string name = level_symbol("Lens" + std::to_string(item));
-  if (b.has(name)) return name;
-  Shapes s = {line({{22, 22}, {46, 46}}, amber, 10), ellipse(0, 0, 32, 32, {pal::navy})};
-  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
-  s.push_back(ellipse(0, 0, 32, 32, {"#1d2a2f99", amber, 6}));
-  s.push_back(ellipse(-12, -12, 9, 7, {"#f3e9d288"}));
-  return shape_symbol(b, name, s);
-}
-
-}  // namespace
 
 void add_rooms(Book (&rooms)[4]) {
   levels::kit::NullKit kit;
