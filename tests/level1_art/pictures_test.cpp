@@ -124,18 +124,21 @@ TEST(Level2Pictures, TheNumberCluesShowEachLocksCodeWhereItsGateIsSet) {
   }
 }
 
-// The windows of a dial plate a symbol draws on `frame`: bone-white boxes
-// with a thin dark rim, its own and those of the children placed on it,
-// all the way down.
-int dial_windows(const art::Symbol& s, int frame) {
-  const art::Color bone{0xef, 0xe6, 0xcf, 255};
+// The windows of a dial plate a symbol draws on `frame`, its own and those
+// of the children placed on it, all the way down: for digit dials,
+// bone-white boxes with a thin dark rim; for lamp dials, round iron lamps,
+// unlit.
+int dial_windows(const art::Symbol& s, int frame, bool lamps) {
+  const art::Color bone{0xef, 0xe6, 0xcf, 255}, iron{0x3b, 0x4a, 0x52, 255};
   int n = 0;
-  for (const art::Shape& sh : s.shapes)
-    n += sh.kind == art::ShapeKind::Rect && sh.fill == bone && sh.stroke && sh.stroke_width == 1.5f &&
-         frame >= sh.first_frame && frame <= sh.last_frame;
+  for (const art::Shape& sh : s.shapes) {
+    if (frame < sh.first_frame || frame > sh.last_frame || !sh.stroke) continue;
+    n += lamps ? sh.kind == art::ShapeKind::Ellipse && sh.fill == iron && sh.stroke_width == 2
+               : sh.kind == art::ShapeKind::Rect && sh.fill == bone && sh.stroke_width == 1.5f;
+  }
   for (const art::Placement& p : s.children)
     if (frame >= p.first_frame && frame <= p.last_frame)
-      if (const art::Symbol* child = game_pack().find(p.symbol)) n += dial_windows(*child, 1);
+      if (const art::Symbol* child = game_pack().find(p.symbol)) n += dial_windows(*child, 1, lamps);
   return n;
 }
 
@@ -150,18 +153,22 @@ bool lock_looked_at_closer(int zoom) {
   return std::any_of(inner.begin(), inner.end(), [](const engine::InnerHook& h) { return h.click == engine::Click::SubZoom; });
 }
 
-// A dial lock shows one window per dial, shut in the room; one looked at
-// closer shows them on the cover of its close-up too (the mill door among
-// them, which is no box).
+// A dial lock shows one window per dial, shut in the room, of the kind its
+// close-up turns (a lamp for each lamp dial, a box for each digit dial, and
+// none of the other kind); one looked at closer shows them on the cover of
+// its close-up too (the mill door among them, which is no box).
 TEST(Level2Pictures, EachDialLockShowsAWindowPerDial) {
   for (const auto& lock : levels::level2::puzzles().dial_locks) {
+    const bool lamps = std::all_of(lock.solution.begin(), lock.solution.end(), [](int v) { return v <= 2; });
     const art::Symbol* room = symbol_at(game_pack(), mill_zoom_path(lock.zoom));
     ASSERT_TRUE(room) << "zoom shot " << lock.zoom;
-    EXPECT_EQ(dial_windows(*room, 1), lock.dials) << "zoom shot " << lock.zoom << " in the room";
+    EXPECT_EQ(dial_windows(*room, 1, lamps), lock.dials) << "zoom shot " << lock.zoom << " in the room";
+    EXPECT_EQ(dial_windows(*room, 1, !lamps), 0) << "zoom shot " << lock.zoom << " in the room";
     if (!lock_looked_at_closer(lock.zoom)) continue;
     const art::Symbol* cover = game_pack().find("L2Cover" + std::to_string(lock.zoom));
     ASSERT_TRUE(cover) << "zoom shot " << lock.zoom << " has no cover";
-    EXPECT_EQ(dial_windows(*cover, 1), lock.dials) << "zoom shot " << lock.zoom << "'s cover on its close-up";
+    EXPECT_EQ(dial_windows(*cover, 1, lamps), lock.dials) << "zoom shot " << lock.zoom << "'s cover on its close-up";
+    EXPECT_EQ(dial_windows(*cover, 1, !lamps), 0) << "zoom shot " << lock.zoom << "'s cover on its close-up";
   }
 }
 

@@ -33,7 +33,7 @@ namespace l2 = levels::level2;
 // hue.
 const char* const kItemColours[] = {"#e63946", "#f4a261", "#3ddc84", "#4895ef", "#48cae4", "#ff4d6d", "#ffb703",
                                     "#f4d35e", "#e9e4d4", "#c77dff", "#2a9d8f", "#ffb703", "#72efdd", "#4cc9f0",
-                                    "#5fd068", "#f6d55c", "#ff9f1c", "#e63946", "#b5e48c", "#ffd60a", "#c77dff",
+                                    "#5fd068", "#f6d55c", "#ff9f1c", "#ff7a85", "#b5e48c", "#ffd60a", "#c77dff",
                                     "#4cc9f0", "#ff8fab", "#8ecae6", "#9b5de5", "#ffafcc", "#bde0fe"};
 // The paper of each note, so that two notes differ at a glance, not only by
 // the colour of their marks.
@@ -65,6 +65,28 @@ Shapes candle_drawing(int item, const char* flame) {
   }
 }
 
+// Whether the item is pressed onto another item in the examine window: a
+// piece for that item's socket, never a card bearing a lock's sign.
+bool goes_on_an_item(int item) {
+  const auto& uses = l2::item_uses();
+  return std::any_of(uses.begin(), uses.end(),
+                     [item](const l2::ItemUse& u) { return u.item == item && u.form == engine::UseForm::Window; });
+}
+
+// A blob of sealing wax with two ribbon tails and a plain ring pressed in
+// it: its outline is its own, and it bears no lock's sign.
+Shapes wax_seal(const char* wax) {
+  std::vector<Pt> edge;
+  for (int i = 0; i < 16; ++i) {
+    const float a = 0.3927f * fl(i);
+    const float r = i % 2 == 0 ? 17.0f : 15.0f;
+    edge.push_back({r * std::cos(a), -4 + r * std::sin(a)});
+  }
+  return {polygon({{-9, 8}, {-3, 10}, {-8, 25}, {-12, 20}, {-16, 23}}, {flour, ink, 1.5f}),
+          polygon({{9, 8}, {3, 10}, {8, 25}, {12, 20}, {16, 23}}, {flour, ink, 1.5f}),
+          polygon(edge, {wax, ink, 2}), ellipse(0, -4, 9, 9, {"", ink, 2}), ellipse(0, -4, 4, 4, {"", ink, 1.5f})};
+}
+
 }  // namespace
 
 const char* item_colour(int item) { return kItemColours[(item - 1) % 27]; }
@@ -85,6 +107,7 @@ std::vector<Json> item_drawing(int item) {
     case 2:  // cog
       return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
     case 3: {  // folded note: its own paper, its colour and its own sign
+      if (goes_on_an_item(item)) return wax_seal(c);
       Shapes s = {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {note_paper(item), ink, 2}),
                   line({{-10, -10}, {12, -10}}, c, 3), line({{-10, -2}, {4, -2}}, c, 3)};
       for (auto& j : tile_picture((item / 7) % 5 + 1, 2, 10, 22)) {
@@ -171,9 +194,11 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
   Shapes clue = clue_for_gate(w.flag, 340, 260);
   if (!clue.empty()) s.add_on(last, last, std::move(clue));
   if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, replaced ? 190 : 310), last));
+  // What to do with what it freed stands under the title, well clear of
+  // the line a close-up under the window writes at its foot, so the two
+  // are never read as one.
   if (replaced && !has_clue)
-    s.add(on_frame(text("What was inside takes its place.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}),
-                   last));
+    s.add(on_frame(text("Tap what was inside to take it.", 160, 102, 360, 24, {15, pal::mist, "center"}), last));
   book.add(level_symbol("Win" + std::to_string(w.frame)), s);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "furniture.hpp"
+#include "glyphs.hpp"
 #include "item_kit.hpp"
 #include "level_art.hpp"
 #include "levels/kit/null_kit.hpp"
@@ -73,6 +74,8 @@ Rect slot(int n) {
   return {66 + 112 * fl(i % 5), 84 + 150 * fl(i / 5), 92, 110};
 }
 
+// The wall a close-up's thing stands against.
+constexpr const char* kCloseUpWall = "#2a2218";
 // The close-up's thing, large.
 constexpr Rect kBig{190, 96, 300, 230};
 // Where the socket of the item a zoom shot takes stands, on the close-up
@@ -116,21 +119,26 @@ bool shows_socket_first(int n) {
 }
 
 // The face of zoom shot n's lock, small, on a brass plate of width w centred
-// at (cx, cy): a square for each dial, a bell for each bell, the tiles as
+// at (cx, cy): a square for each digit dial, a round lamp for each lamp
+// dial (in the rows the close-up sets them in), a bell for each bell, the tiles as
 // they start. The room and the cover of a lock looked at closer draw it, so
 // what the player sees from across the room is what the close-up shows.
 Shapes lock_face(int n, float cx, float cy, float w) {
   const auto& p = l2::puzzles();
-  enum class Part { Dial, Bell, Tile } part = Part::Dial;
-  int count = 0;
+  enum class Part { Dial, Lamp, Bell, Tile } part = Part::Dial;
+  int count = 0, per_row = 6;
   std::vector<int> tiles;
-  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) count = d->dials;
+  if (auto d = levels::kit::by_zoom(p.dial_locks, n)) {
+    count = d->dials, per_row = dials_per_row(n, count);
+    if (dial_positions(d->solution) == 2) part = Part::Lamp;
+  }
   if (levels::kit::by_zoom(p.two_stage_locks, n)) count = 2;
   if (auto o = levels::kit::by_zoom(p.ordered_press_locks, n)) part = Part::Bell, count = o->buttons;
   if (auto t = levels::kit::by_zoom(p.swap_tiles, n))
     part = Part::Tile, tiles = t->start_frames, count = static_cast<int>(tiles.size());
   if (count == 0) return {};
-  const int per_row = std::min(count, 6), rows = (count + per_row - 1) / per_row;
+  per_row = std::min(count, per_row);
+  const int rows = (count + per_row - 1) / per_row;
   const float cell = std::min(w / (fl(per_row) + 0.5f), 0.45f * w), h = cell * (fl(rows) + 0.5f);
   Shapes s = {round_rect(cx - w / 2, cy - h / 2, w, h, cell / 4, {brass, pal::brass_dark, 2})};
   for (int k = 0; k < count; ++k) {
@@ -140,6 +148,9 @@ Shapes lock_face(int n, float cx, float cy, float w) {
     switch (part) {
       case Part::Dial:
         s.push_back(rect(x - a, y - a, 2 * a, 2 * a, {flour, ink, 1.5f}));
+        break;
+      case Part::Lamp:
+        for (auto& j : lamp(false, x, y, a)) s.push_back(std::move(j));
         break;
       case Part::Bell:
         s.push_back(polygon({{x - a, y + a * 0.8f}, {x - a * 0.6f, y - a * 0.5f}, {x, y - a}, {x + a * 0.6f, y - a * 0.5f},
@@ -466,7 +477,14 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
     if (t.anim.at(label)) opening = span;
   const int open_from = opening.last >= opening.first ? opening.first : 1;
 
-  if (l.kind != Kind::Ledge) in.add_on(open_from, last, open_thing(l, kBig));
+  if (l.kind != Kind::Ledge) {
+    // Once open, the closed thing drawn behind the close-up (its lid's or
+    // door's ends, its handle, its plate) is painted out with the wall, so
+    // no part of the shut front stays beside the open one.
+    in.add_on(open_from, last, {rect(kBig.x - 16, 56, kBig.w + 32, kBig.bottom() + 12 - 56, {kCloseUpWall}),
+                                rect(kBig.x + 4, kBig.y + 6, kBig.w, kBig.h, {pal::shadow})});
+    in.add_on(open_from, last, open_thing(l, kBig));
+  }
   if (opening.last >= opening.first) {
     const std::string cover = cover_symbol(b, n, kBig, sub.last >= sub.first);
     in.add(animate(cover, "", 1, opening.last, {opening.first, opening.last}, {.x = kBig.x, .y = kBig.y, .alpha = 1},
@@ -572,7 +590,7 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
   m.add_on(4, 4, closed_thing(n, r));
   m.add_on(4, 4, {rect(r.x - 4, r.y - 4, r.w + 8, r.h + 8, {"", amber, 3}),
                   text("awake", r.x, r.y + r.h - 22, r.w, 18, {13, amber, "center", true})});
-  m.add_on(2, 2, {rect(0, 0, 680, 480, {night}), rect(12, 54, 656, 374, {"#2a2218", timber_dark, 2})});
+  m.add_on(2, 2, {rect(0, 0, 680, 480, {night}), rect(12, 54, 656, 374, {kCloseUpWall, timber_dark, 2})});
   m.add_on(2, 2, closed_thing(n, kBig));
   m.add(on_frame(place(inner_symbol(n), inner_name(n), 0, 0), 2));
   m.add(on_frame(text(l.caption, 14, 434, 222, 40, {15, pal::mist, "left", true}), 2));
