@@ -212,11 +212,14 @@ Shapes mill_picture() {
               polygon({{285, 175}, {410, 95}, {535, 175}}, {"#8c4a3a", ink, 3}),
               rect(390, 270, 40, 70, {pal::dark_hole})};
   for (int i = 0; i < 3; ++i) s.push_back(rect(322 + 64 * fl(i), 200, 30, 34, {amber, ink, 2}));
-  // The waterwheel in the river.
-  s.push_back(ellipse(580, 300, 70, 70, {"", timber_dark, 8}));
+  // The waterwheel on its axle beside the mill, right of and above the
+  // page's buttons (which stand from y 330 up to x 590), clear of them all.
+  constexpr float wx = 652, wy = 262, wr = 60;
+  s.push_back(line({{520, wy}, {wx, wy}}, timber_dark, 6));
+  s.push_back(ellipse(wx, wy, wr, wr, {"", timber_dark, 8}));
   for (int i = 0; i < 8; ++i) {
     const float a = 3.14159f * fl(i) / 4;
-    s.push_back(line({{580, 300}, {580 + 70 * std::cos(a), 300 + 70 * std::sin(a)}}, timber_dark, 5));
+    s.push_back(line({{wx, wy}, {wx + wr * std::cos(a), wy + wr * std::sin(a)}}, timber_dark, 5));
   }
   return s;
 }

@@ -33,7 +33,7 @@ namespace {
 
 namespace l2 = levels::level2;
 
-enum class Kind { Cupboard, Chest, LockBox, BellBox, TileFrame, Ledge, Door, Hatch };
+enum class Kind { Cupboard, Chest, LockBox, BellBox, TileFrame, Ledge, Door, Hatch, Trapdoor };
 
 struct Look {
   const char* caption;
@@ -56,7 +56,7 @@ const Look kLooks[] = {
     {"Tile mosaic", Kind::TileFrame, "#5b4a3a"}, {"Wheel lock", Kind::LockBox, "#4a3a5a"},
     {"Shaft box", Kind::Chest, "#5a6a4a"},       {"Cog safe", Kind::LockBox, "#5a3a3a"},
     {"Pattern chest", Kind::LockBox, "#3a5a5a"}, {"Oil cupboard", Kind::Cupboard, "#6a4a2a"},
-    {"Loft hatch", Kind::Hatch, timber},         {"Bed chest", Kind::LockBox, "#6a3a4a"},
+    {"Loft hatch", Kind::Trapdoor, timber},         {"Bed chest", Kind::LockBox, "#6a3a4a"},
     {"Wardrobe", Kind::Cupboard, timber_light},  {"Wall niche", Kind::Cupboard, "#5a5a4a"},
     {"Music box", Kind::Chest, "#7a4a5a"},       {"Writing desk", Kind::Chest, timber},
     {"Twin safe", Kind::LockBox, iron},          {"Picture puzzle", Kind::TileFrame, "#4a4a6a"},
@@ -207,6 +207,21 @@ Shapes closed_thing(int n, const Rect& r) {
       out.push_back(rect(r.x - 3 * s, r.y + r.h * 0.18f, r.w + 6 * s, r.h * 0.16f, {timber_light, ink, 2}));
       out.push_back(rect(r.x + r.w / 2 - 10 * s, r.y + r.h * 0.4f, 20 * s, 16 * s, {brass, pal::brass_dark, 1.5f}));
       break;
+    case Kind::Trapdoor: {
+      // A hatch in the wall: a planked leaf in a heavy frame, hung on two
+      // strap hinges, with an iron ring to pull it by.
+      out.push_back(rect(r.x, r.y, r.w, r.h, {timber_dark, ink, 2}));
+      const Rect leaf{r.x + 6 * s, r.y + 6 * s, r.w - 12 * s, r.h - 12 * s};
+      out.push_back(rect(leaf.x, leaf.y, leaf.w, leaf.h, {l.colour, ink, 2}));
+      for (int k = 1; k < 4; ++k)
+        out.push_back(line({{leaf.x + leaf.w * fl(k) / 4, leaf.y + 2}, {leaf.x + leaf.w * fl(k) / 4, leaf.bottom() - 2}}, ink, 1.5f));
+      for (float y : {leaf.y + leaf.h * 0.12f, leaf.bottom() - leaf.h * 0.2f})
+        out.push_back(rect(leaf.x - 2 * s, y, leaf.w * 0.45f, 6 * s, {pal::iron, ink, 1.5f}));
+      const float ring_y = leaf.y + leaf.h * 0.22f;
+      out.push_back(rect(leaf.x + leaf.w / 2 - 3 * s, ring_y - 9 * s, 6 * s, 5 * s, {pal::iron, ink, 1}));
+      out.push_back(ellipse(leaf.x + leaf.w / 2, ring_y, 7 * s, 7 * s, {"", pal::iron, 3 * s}));
+      break;
+    }
     case Kind::LockBox:
     case Kind::BellBox:
     case Kind::TileFrame:
@@ -250,6 +265,13 @@ Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
   const float hinge = hinge_left ? r.x : r.x + r.w, depth = hinge_left ? -16 * s : 16 * s;
   out.push_back(polygon({{hinge, r.y}, {hinge + depth, r.y + 8 * s}, {hinge + depth, r.y + r.h + 8 * s}, {hinge, r.y + r.h}},
                         {l.colour, ink, 2}));
+  if (l.kind == Kind::Trapdoor) {
+    // The way up stands open: a ladder climbing out of sight in the dark.
+    const float x0 = r.x + r.w * 0.32f, x1 = r.x + r.w * 0.68f, top = r.y + 6 * s, foot = r.bottom() - 6 * s;
+    out.push_back(line({{x0, top}, {x0, foot}}, timber_light, 3 * s));
+    out.push_back(line({{x1, top}, {x1, foot}}, timber_light, 3 * s));
+    for (float y = top + 10 * s; y < foot; y += 16 * s) out.push_back(line({{x0, y}, {x1, y}}, timber_light, 2.5f * s));
+  }
   return out;
 }
 
