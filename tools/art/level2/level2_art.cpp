@@ -257,26 +257,26 @@ std::vector<Json> room_background(int room) {
     const float d = x < 300 ? -1.0f : 1.0f;
     s.push_back(polygon({{x + 4, 130}, {x + 4 + 44 * d, 66}, {x + 4 + 34 * d, 66}, {x + 4, 116}}, {timber_dark}));
   }
-  // Sacks of meal slumped on the floor: background, dark and soft-edged,
-  // nothing to press.
+  // Sacks of meal slumped on the floor: background, dark, low in contrast
+  // with the boards and soft-edged, nothing to press.
   for (int i = 0; i < 3; ++i) {
     const float x = 270 + 64 * fl(i) + (room % 2 ? 0 : 70), y = 384 + 8 * fl(i % 2);
-    s.push_back(ellipse(x + 26, y + 34, 30, 6, {"#00000040"}));
+    s.push_back(ellipse(x + 26, y + 34, 30, 6, {"#00000030"}));
     s.push_back(polygon({{x + 4, y + 36}, {x, y + 18}, {x + 8, y + 4}, {x + 20, y}, {x + 32, y}, {x + 44, y + 4},
                          {x + 52, y + 18}, {x + 48, y + 36}},
-                        {"#5a4d3a"}));
-    s.push_back(line({{x + 18, y + 4}, {x + 34, y + 4}}, "#3e3426", 3));
+                        {"#4f4436"}));
+    s.push_back(line({{x + 18, y + 4}, {x + 34, y + 4}}, "#453b2e", 2));
   }
   if (room == 1) {
     // A spare millstone leaning by the wall: furrowed, with its eye.
-    s.push_back(ellipse(560, 420, 58, 40, {"#5d5e58"}));
-    s.push_back(ellipse(560, 420, 46, 31, {"", "#4a4b46", 2}));
+    s.push_back(ellipse(560, 420, 58, 40, {"#53524b"}));
+    s.push_back(ellipse(560, 420, 46, 31, {"", "#4a4943", 2}));
     for (int k = 0; k < 6; ++k) {
       const float a = 3.14159f * fl(k) / 3;
       s.push_back(line({{560 + 14 * std::cos(a), 420 + 10 * std::sin(a)}, {560 + 52 * std::cos(a + 0.5f), 420 + 36 * std::sin(a + 0.5f)}},
-                       "#4a4b46", 2));
+                       "#4a4943", 1.5f));
     }
-    s.push_back(ellipse(560, 420, 10, 7, {"#2e2f2b"}));
+    s.push_back(ellipse(560, 420, 10, 7, {"#3a3934"}));
   }
   if (room == 2) {
     // A heap of grain run out of the chute above it, where the row ends.
