@@ -163,7 +163,7 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
       // A cabinet with the signal levers standing out of its top, red and
       // white handles, and the small hatch in its door.
       for (int i = 0; i < 4; ++i) {
-        const float lx = 0.16f + 0.14f * fl(i), tip = i % 2 ? 0.04f : -0.04f;
+        const float lx = 0.18f + 0.16f * fl(i), tip = i % 2 ? 0.03f : -0.03f;
         out.push_back(line({{X(lx), Y(0.28f)}, {X(lx + tip), Y(0.04f)}}, marsh::stone, 3 * s));
         out.push_back(ellipse(X(lx + tip), Y(0.04f), 3.5f * s, 3.5f * s, {i % 2 ? marsh::bone : marsh::berry_bright, marsh::ink, 1 * s}));
       }
