@@ -47,7 +47,7 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
 
 CoverCache::Entry& CoverCache::build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   Entry& e = entries_[key];
-  Cover& c = e.cover;
+  Cover& c = e;
   if (key.smooth) {
     SmoothCover sc = smooth_cover(mesh, t, clip);
     c.rects = std::move(sc.inside);
@@ -73,8 +73,8 @@ PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& 
   if (near) {
     auto it = entries_.find(at_phase);
     if (it != entries_.end()) {
-      const PlacedCover placed{it->second.cover, ix, iy};
-      if (is_empty(it->second.cover.bounds) || fits(placed.bounds(), clip)) {
+      const PlacedCover placed{it->second, ix, iy};
+      if (is_empty(it->second.bounds) || fits(placed.bounds(), clip)) {
         it->second.used = true;
         return placed;
       }
@@ -88,13 +88,15 @@ PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& 
     if (fits(PixelRect{box.x + ix, box.y + iy, box.w, box.h}, clip)) {
       Entry& e = build(at_phase, mesh, f, box);
       e.used = true;
-      return PlacedCover{e.cover, ix, iy};
+      return PlacedCover{e, ix, iy};
     }
   }
   Entry& e = it == entries_.end() ? build(in_place, mesh, t, clip) : it->second;
   e.used = true;
-  return PlacedCover{e.cover};
+  return PlacedCover{e};
 }
+
+void CoverCache::keep(const Cover& cover) { static_cast<const Entry&>(cover).used = true; }
 
 void CoverCache::end_frame() {
   std::erase_if(entries_, [](const auto& kv) { return !kv.second.used; });

@@ -48,6 +48,9 @@ class CoverCache {
   // `smooth`: edge pixels by their covered share (smooth_cover); otherwise
   // the pixels whose centres lie inside (cover_rects).
   PlacedCover get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth = true);
+  // Counts `cover` (from get, in this frame or the last) as used in this
+  // frame, as get does, so that it is kept.
+  void keep(const Cover& cover);
   // Forgets what this frame did not use.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
@@ -64,9 +67,9 @@ class CoverCache {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
-  struct Entry {
-    Cover cover;
-    bool used = false;
+  // get hands out an entry as its cover; keep finds the entry from it.
+  struct Entry : Cover {
+    mutable bool used = false;
   };
   Entry& build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip);
 

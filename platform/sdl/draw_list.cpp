@@ -218,6 +218,22 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
+void DrawList::copy_pieces(const DrawList& other, std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    Piece p = other.pieces_[i];
+    if (!p.rects) {
+      // Indices count from their piece's first vertex.
+      p.first = static_cast<int>(vertices_.size());
+      p.first_index = static_cast<int>(indices_.size());
+      const auto v = other.vertices_.begin() + other.pieces_[i].first;
+      vertices_.insert(vertices_.end(), v, v + p.count);
+      const auto k = other.indices_.begin() + other.pieces_[i].first_index;
+      indices_.insert(indices_.end(), k, k + p.index_count);
+    }
+    pieces_.push_back(p);
+  }
+}
+
 void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
                       bool opaque) const {
   const bool inside = !region || contains(*region, p.bounds);

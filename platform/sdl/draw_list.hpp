@@ -73,6 +73,9 @@ class DrawList {
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);
   // Everything in `other`, with its alpha scaled and moved by (dx, dy).
   void append(const DrawList& other, float alpha_scale, float dx = 0, float dy = 0);
+  // Pieces [first, end) of `other` (the last frame's list, say) as they are.
+  // Their rectangles are not copied: what they point at must still be there.
+  void copy_pieces(const DrawList& other, std::size_t first, std::size_t end);
 
   // Draws every piece on the renderer's current target. Returns the number
   // of failed calls (0 when all went well).

@@ -33,6 +33,7 @@ struct RenderStats {
   std::size_t triangles = 0;
   std::size_t rects = 0;      // filled rectangles (shapes on SDL's software renderer)
   int covers_built = 0;       // shapes whose rectangles were worked out anew
+  std::size_t reused = 0;     // pieces taken whole from the last frame (clips in which nothing changed)
   int glows = 0;              // glowing clips drawn
   int glows_rebuilt = 0;      // of those, glows worked out anew
 };
