@@ -69,11 +69,16 @@ class CoverCache {
   };
   // get hands out an entry as its cover; keep finds the entry from it.
   struct Entry : Cover {
-    mutable bool used = false;
+    mutable std::uint64_t used_in = 0;  // the last frame that used it
   };
+  using Entries = std::unordered_map<Key, Entry, KeyHash>;
   Entry& build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
-  std::unordered_map<Key, Entry, KeyHash> entries_;
+  Entries entries_;
+  // Entries dropped lately, whose memory a new one takes over: a shape
+  // worked out anew every frame (one being dragged) costs no allocations.
+  std::vector<Entries::node_type> spare_;
+  std::uint64_t frame_ = 1;
   int built_ = 0, built_last_ = 0;
 };
 
