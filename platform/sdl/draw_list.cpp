@@ -272,17 +272,39 @@ void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color colo
   }
 }
 
+void fill_opaque(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
+  const Uint32 v = 0xff000000u | static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& q = rects[i];
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
+      std::fill(px, px + q.w, v);
+    }
+  }
+}
+
+void DrawList::draw_direct(SDL_Renderer* r, const PixelRect& region, SDL_Color color, bool opaque) const {
+  // What SDL was given before lands first.
+  SDL_RenderFlush(r);
+  const PixelRect within = intersect(region, PixelRect{0, 0, direct_->w, direct_->h});
+  std::size_t kept = 0;
+  for (const SDL_Rect& q : run_rects_) {
+    const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
+    if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
+  }
+  if (opaque)
+    fill_opaque(direct_, run_rects_.data(), static_cast<int>(kept), color);
+  else
+    blend_over(direct_, run_rects_.data(), static_cast<int>(kept), color);
+}
+
 int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
                            std::size_t* calls) const {
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   int failures = 0;
-  // Straight into the surface: what SDL was given before lands first.
-  SDL_Surface* direct = region ? direct_ : nullptr;
-  const PixelRect within = direct ? intersect(*region, PixelRect{0, 0, direct->w, direct->h}) : PixelRect{};
-  if (direct)
-    SDL_RenderFlush(r);
-  else
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Straight into the surface when it is known.
+  const bool direct = region && direct_;
+  if (!direct) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   // Each piece's levels rise: one cursor a piece walks them level by level,
   // so a level costs one look at each piece rather than at all its levels.
   edge_cursor_.assign(run.size(), 0);
@@ -298,12 +320,7 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
     }
     if (run_rects_.empty()) continue;
     if (direct) {
-      std::size_t kept = 0;
-      for (const SDL_Rect& q : run_rects_) {
-        const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
-        if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
-      }
-      blend_over(direct, run_rects_.data(), static_cast<int>(kept), SDL_Color{head.color.r, head.color.g, head.color.b, a});
+      draw_direct(r, *region, SDL_Color{head.color.r, head.color.g, head.color.b, a}, false);
       continue;
     }
     SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, a);
@@ -331,22 +348,30 @@ bool DrawList::joins_run(const std::vector<int>& run, int next) const {
 
 int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
                          const PixelRect* region, std::size_t* calls) const {
-  if (calls) ++*calls;
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    // Straight into the surface when it is known: SDL's calls cost more
+    // than the few pixels a piece mostly fills in a repainted region.
+    const bool direct = region && direct_;
     run_rects_.clear();
     for (int i : run)
       gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region,
-             head.opaque);
+             head.opaque && !direct);
     int failures = 0;
-    if (!run_rects_.empty()) {
-      SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
-      failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+    if (direct) {
+      if (!run_rects_.empty()) draw_direct(r, *region, head.color, head.opaque);
+    } else {
+      if (calls) ++*calls;
+      if (!run_rects_.empty()) {
+        SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
+        failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+      }
     }
     return failures + submit_edges(r, run, ix, iy, region, calls);
   }
+  if (calls) ++*calls;
   const Piece& tail = pieces_[static_cast<std::size_t>(run.back())];
   const int base = head.first, span = tail.first + tail.count - head.first;
   const SDL_Vertex* v = vertices_.data() + base;

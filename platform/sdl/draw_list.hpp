@@ -112,6 +112,9 @@ class DrawList {
   std::size_t rect_count() const;
 
  private:
+  // The rectangles gathered (run_rects_) filled or blended straight into the
+  // direct surface, within `region`.
+  void draw_direct(SDL_Renderer* r, const PixelRect& region, SDL_Color color, bool opaque) const;
   // A run's edge pixels, one call per level of coverage.
   int submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
                    std::size_t* calls) const;
@@ -144,6 +147,11 @@ class DrawList {
 // software renderer fills them with SDL_BLENDMODE_BLEND. Rectangles must lie
 // inside the surface.
 void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
+
+// Fills the rectangles of an ARGB8888 surface with an opaque colour, as
+// SDL's software renderer fills them without blending. Rectangles must lie
+// inside the surface.
+void fill_opaque(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
 SDL_Color to_sdl(art::Color c, float alpha);

@@ -66,9 +66,9 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   EXPECT_EQ(calls, 4u);  // triangles (blended, as some are), red rects, blue rects, triangles
 }
 
-// Edge pixels blended straight into the surface come out as SDL's own
-// blended fill makes them, for every alpha over every kind of pixel.
-TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
+// Pixels blended or filled straight into the surface come out as SDL's own
+// fills make them, for every alpha over every kind of pixel.
+TEST(DrawList, BlendingAndFillingStraightIntoTheSurfaceMatchSdl) {
   Soft sdl_side, ours;
   const int w = 256, h = 64;
   std::uint32_t seed = 12345;
@@ -88,6 +88,16 @@ TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
     SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl_side.renderer.get(), &column);
     sdl::blend_over(ours.surface.get(), &column, 1, c);
+  }
+  // Opaque fills, without blending, over some of it.
+  SDL_SetRenderDrawBlendMode(sdl_side.renderer.get(), SDL_BLENDMODE_NONE);
+  for (int i = 0; i < 40; ++i) {
+    const SDL_Color c{static_cast<Uint8>(next()), static_cast<Uint8>(next()), static_cast<Uint8>(next()), 255};
+    const SDL_Rect box{static_cast<int>(next() % 200), static_cast<int>(next() % 50), 1 + static_cast<int>(next() % 56),
+                       1 + static_cast<int>(next() % 14)};
+    SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_side.renderer.get(), &box);
+    sdl::fill_opaque(ours.surface.get(), &box, 1, c);
   }
   SDL_RenderPresent(sdl_side.renderer.get());
   int differ = 0;
