@@ -1,7 +1,8 @@
 // What a player sees broken at a glance, where a program can see it too:
 // a close-up's or the examine window's drawing spilling out of its frame, a
-// caption lying on a control or across a panel's border, and an item whose
-// picture hardly shows on its panel slot.
+// caption lying on a control or across a panel's border, an item in the
+// examine window reaching past its card or a spot's brackets, and an item
+// whose picture hardly shows on its panel slot.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -321,6 +322,56 @@ class BoxedLevelFraming : public Level1Framing {};
 TEST_P(BoxedLevelFraming, NoControlOrFoundItemLiesOnABorder) {
   each_close_up_frame(check_on_borders);
   each_window_frame(check_on_borders);
+}
+
+// What an item's own picture draws on the stage: its shapes that show,
+// without the clear press area under them.
+Rect drawn_box(const Clip& clip) {
+  Rect box;
+  for (const art::Shape* s : shapes_on_frame(clip)) {
+    const bool shows = (s->fill && s->fill->a > 0) || (s->stroke && s->stroke->a > 0) || s->kind == art::ShapeKind::Text;
+    if (shows) box = united(box, stage_box(clip, *s));
+  }
+  for (const ClipPtr& k : clip.children())
+    if (k->visible()) box = united(box, drawn_box(*k));
+  return box;
+}
+
+bool is_item_picture(const Clip& clip, int level) {
+  const std::string prefix = "L" + std::to_string(level) + "Icon";
+  const std::string& name = clip.symbol().name;
+  return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+void collect_item_pictures(const Clip& clip, int level, std::vector<const Clip*>& out) {
+  for (const ClipPtr& k : clip.children()) {
+    if (!k->visible()) continue;
+    if (is_item_picture(*k, level)) out.push_back(k.get());
+    else collect_item_pictures(*k, level, out);
+  }
+}
+
+// An item drawn in the examine window lies clear of the card's outline and
+// of the corner brackets of a spot to press: wholly inside the brackets or
+// wholly outside them, never with a part reaching past a corner.
+TEST_P(Level1Framing, NoItemInTheExamineWindowCrossesItsCardOrBrackets) {
+  const int level = GetParam().level;
+  each_window_frame([level](const std::string& where, const Clip& content, const Rect& card) {
+    std::vector<Border> borders = {{card, 3}};
+    std::vector<ClipPtr> controls;
+    collect_controls(content, controls);
+    for (const ClipPtr& k : controls)
+      if (k->name() == "clickmc") borders.push_back({k->bounds(), 3});
+    std::vector<const Clip*> items;
+    collect_item_pictures(content, level, items);
+    for (const Clip* item : items) {
+      const Rect box = drawn_box(*item);
+      for (const Border& b : borders)
+        EXPECT_FALSE(crosses(box, b)) << where << ": the item picture [" << item->symbol().name << "] "
+                                      << describe(box) << " reaches across the edge of " << describe(b.box);
+    }
+  });
 }
 
 // ---------------------------------------------------------------- contrast

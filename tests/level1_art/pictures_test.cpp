@@ -1,7 +1,8 @@
 // What the pictures tell the player: every item and every dial position looks
 // different, the ball board's grooves run the way its arrows move the ball,
 // the tiles stand in their chain of neighbours and spell the carved word when
-// solved, and the locket shows the number lock's code.
+// solved, and the locket shows the number lock's code; the mill's dial locks
+// show a window per dial, and its spots for a closer look wear the magnifier.
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,74 @@ TEST(Level2Pictures, TheNumberCluesShowEachLocksCodeWhereItsGateIsSet) {
     ASSERT_TRUE(where) << "no task sets gate flag " << gate;
     EXPECT_EQ(clue_numbers(*where), as_text(code)) << "the clue of gate flag " << gate;
   }
+}
+
+// The windows of a dial plate a symbol draws on `frame`: bone-white boxes
+// with a thin dark rim, its own and those of the children placed on it,
+// all the way down.
+int dial_windows(const art::Symbol& s, int frame) {
+  const art::Color bone{0xef, 0xe6, 0xcf, 255};
+  int n = 0;
+  for (const art::Shape& sh : s.shapes)
+    n += sh.kind == art::ShapeKind::Rect && sh.fill == bone && sh.stroke && sh.stroke_width == 1.5f &&
+         frame >= sh.first_frame && frame <= sh.last_frame;
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol)) n += dial_windows(*child, 1);
+  return n;
+}
+
+std::string mill_zoom_path(int n) {
+  return "Level2Clip/Clip" + std::to_string(engine::room_of(*drawn_levels()[1].content, n)) + "/m" + std::to_string(n);
+}
+
+bool lock_looked_at_closer(int zoom) {
+  levels::kit::NullKit kit;
+  const auto zones = drawn_levels()[1].content->zones(kit);
+  const auto& inner = zones[static_cast<std::size_t>(zoom - 1)].inner;
+  return std::any_of(inner.begin(), inner.end(), [](const engine::InnerHook& h) { return h.click == engine::Click::SubZoom; });
+}
+
+// A dial lock shows one window per dial, shut in the room; one looked at
+// closer shows them on the cover of its close-up too (the mill door among
+// them, which is no box).
+TEST(Level2Pictures, EachDialLockShowsAWindowPerDial) {
+  for (const auto& lock : levels::level2::puzzles().dial_locks) {
+    const art::Symbol* room = symbol_at(game_pack(), mill_zoom_path(lock.zoom));
+    ASSERT_TRUE(room) << "zoom shot " << lock.zoom;
+    EXPECT_EQ(dial_windows(*room, 1), lock.dials) << "zoom shot " << lock.zoom << " in the room";
+    if (!lock_looked_at_closer(lock.zoom)) continue;
+    const art::Symbol* cover = game_pack().find("L2Cover" + std::to_string(lock.zoom));
+    ASSERT_TRUE(cover) << "zoom shot " << lock.zoom << " has no cover";
+    EXPECT_EQ(dial_windows(*cover, 1), lock.dials) << "zoom shot " << lock.zoom << "'s cover on its close-up";
+  }
+}
+
+// A spot that opens a closer look wears the magnifier, and nothing on its
+// frame looks like a socket to drop an item in: the socket is in the
+// closer look.
+TEST(Level2Pictures, ASpotThatOpensACloserLookLooksLikeOneNotLikeASocket) {
+  const LevelArt& mill = drawn_levels()[1];
+  levels::kit::NullKit kit;
+  int spots = 0;
+  for (const engine::ZoneTable& z : mill.content->zones(kit)) {
+    const art::Symbol& in = inner_symbol(mill, z.zoom);
+    for (const engine::InnerHook& h : z.inner) {
+      if (h.click != engine::Click::SubZoom) continue;
+      const int f = in.frame_of(h.label);
+      ASSERT_GT(f, 0) << "zoom shot " << z.zoom << " has no label " << h.label;
+      bool closer = false, socket = false;
+      for (const art::Placement& p : in.children) {
+        if (f < p.first_frame || f > p.last_frame) continue;
+        if (p.name == "clickmc") closer = p.symbol.find("CloserSpot") != std::string::npos;
+        socket = socket || p.symbol.rfind("L2Socket", 0) == 0;
+      }
+      EXPECT_TRUE(closer) << "zoom shot " << z.zoom << "'s spot on " << h.label << " wears no magnifier";
+      EXPECT_FALSE(socket) << "zoom shot " << z.zoom << " shows a socket on " << h.label << ", before its closer look";
+      ++spots;
+    }
+  }
+  EXPECT_GE(spots, 2);
 }
 
 TEST(Level1Pictures, EveryDialPositionLooksDifferent) {

@@ -3,6 +3,7 @@
 
 #include "level2_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,25 @@ const char* note_paper(int item) {
   }
 }
 
+// A candle, of its own wax and its own make, so that each one's outline
+// (and the dimmed picture of it in its socket) tells it from the others
+// without its colour: a slim taper, a stout pillar with a drip down its
+// side, a short stub in a ringed pewter holder.
+Shapes candle_drawing(int item, const char* flame) {
+  switch ((item / 7) % 3) {
+    case 1:  // the taper
+      return {polygon({{-3, -8}, {3, -8}, {6, 22}, {-6, 22}}, {flour, ink, 2}),
+              polygon({{0, -24}, {4, -14}, {0, -9}, {-4, -14}}, {flame, ink, 1.5f})};
+    case 2:  // the pillar
+      return {round_rect(-13, -4, 26, 26, 3, {"#cdeffd", ink, 2}),
+              polygon({{-13, 0}, {-7, 0}, {-7, 10}, {-10, 13}, {-13, 10}}, {"#a9dcf2", ink, 1.5f}),
+              line({{0, -4}, {0, -9}}, ink, 2), polygon({{0, -22}, {5, -13}, {0, -9}, {-5, -13}}, {flame, ink, 1.5f})};
+    default:  // the stub in its holder
+      return {ellipse(22, 13, 6, 6, {"", "#e4dfd2", 4}), ellipse(0, 17, 20, 6, {"#e4dfd2", ink, 2}),
+              rect(-7, -2, 14, 18, {"#eddcff", ink, 2}), polygon({{0, -18}, {5, -8}, {0, -3}, {-5, -8}}, {flame, ink, 1.5f})};
+  }
+}
+
 }  // namespace
 
 const char* item_colour(int item) { return kItemColours[(item - 1) % 27]; }
@@ -79,8 +99,8 @@ std::vector<Json> item_drawing(int item) {
     case 5:  // gem
       return {polygon({{0, -20}, {18, -6}, {10, 18}, {-10, 18}, {-18, -6}}, {c, ink, 2}),
               line({{-18, -6}, {18, -6}}, ink, 1.5f)};
-    default:  // candle, of its own wax
-      return {rect(-7, -8, 14, 28, {item == 14 ? "#cdeffd" : item == 21 ? "#eddcff" : flour, ink, 2}), polygon({{0, -22}, {5, -12}, {0, -8}, {-5, -12}}, {c, ink, 1.5f})};
+    default:
+      return candle_drawing(item, c);
   }
 }
 
@@ -117,10 +137,19 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
                     last - 1));
     s.add(on_frame(card_title(has_clue ? "It shows the code of a lock" : "It opened"), last));
   }
-  // The item itself, large.
-  s.add(place(icon_symbol(w.item), "", 340, 170, 2.4f));
+  // The item itself, large. One that gives up what it holds and leaves the
+  // panel for it comes apart while it opens: once open, the window shows
+  // what was inside, not the item that is gone (or about to go) from the panel.
+  constexpr float kItemScale = 2.4f;
+  const bool replaced = w.leaves_when_taken > 0;
+  if (replaced)
+    s.add(animate(icon_symbol(w.item), "", 1, last - 1, {2, last - 1}, {.x = 340, .y = 170, .sx = kItemScale, .sy = kItemScale, .alpha = 1},
+                  {.x = 340, .y = 170, .sx = kItemScale * 1.2f, .sy = kItemScale * 1.2f, .alpha = 0}));
+  else
+    s.add(place(icon_symbol(w.item), "", 340, 170, kItemScale));
   if (w.kind == K::Pressed) {
-    s.add(on_frame(click_spot(book, 300, 140, 80, 80), 1));
+    // The brackets stand round the whole of the item, clear of its ends.
+    s.add(on_frame(click_spot(book, 268, 102, 144, 136), 1));
     s.add(on_frame(text("Press the spot in the corners.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}), 1));
   }
   if (w.kind == K::ItemDropped) {
@@ -141,7 +170,10 @@ void add_window_frame(Book& book, const l2::WindowFrame& w) {
     s.add(on_frame(text("Find the lock that bears this sign.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}), last));
   Shapes clue = clue_for_gate(w.flag, 340, 260);
   if (!clue.empty()) s.add_on(last, last, std::move(clue));
-  if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, 310), last));
+  if (w.pickup > 0) s.add(on_frame(pickup(w.pickup, 340, replaced ? 190 : 310), last));
+  if (replaced && !has_clue)
+    s.add(on_frame(text("What was inside takes its place.", 160, kCardFootText, 360, 24, {15, pal::mist, "center"}),
+                   last));
   book.add(level_symbol("Win" + std::to_string(w.frame)), s);
 }
 
@@ -225,16 +257,29 @@ std::vector<Json> room_background(int room) {
     for (int k = 0; k < 5; ++k) s.push_back(ellipse(530 + 14 * fl(k), 330 - 6 * fl(k % 2), 2, 2, {"#7d6535"}));
   }
   if (room == 3) {
-    s.push_back(polygon(gear_points(590, 424, 44, 32, 12), {"#00000044"}));
-    // The great spur wheel the water drives, turning behind the things.
-    s.push_back(polygon(gear_points(510, 288, 62, 52, 16), {timber_dark}));
-    s.push_back(ellipse(510, 288, 44, 44, {"", "#00000055", 4}));
+    // The mill's gearing, part of its frame and nothing to work: the pit
+    // wheel's top rising through a slot in the floor, and the great spur
+    // wheel set in the wall round the upright shaft, both in the dull tones
+    // of the boards they turn behind, with no hub or rim to look into.
+    std::vector<Pt> pit;
+    for (const Pt& p : gear_points(590, 436, 56, 47, 16))
+      if (p.y < 404) pit.push_back(p);
+    std::sort(pit.begin(), pit.end(), [](const Pt& a, const Pt& b) { return a.x < b.x; });
+    pit.insert(pit.begin(), Pt{pit.front().x, 404});
+    pit.push_back({pit.back().x, 404});
+    s.push_back(polygon(pit, {"#3a2a1a"}));
+    s.push_back(rect(524, 402, 132, 6, {"#00000040"}));
+    const float wy = 266;
+    s.push_back(polygon(gear_points(510, wy, 62, 54, 16), {"#39474b"}));
     for (int k = 0; k < 4; ++k) {
-      const float a = 3.14159f * fl(k) / 4;
-      s.push_back(line({{510 - 44 * std::cos(a), 288 - 44 * std::sin(a)}, {510 + 44 * std::cos(a), 288 + 44 * std::sin(a)}},
-                       "#00000055", 6));
+      const float a = 3.14159f * fl(k) / 4 + 0.39f;
+      s.push_back(line({{510 - 50 * std::cos(a), wy - 50 * std::sin(a)}, {510 + 50 * std::cos(a), wy + 50 * std::sin(a)}},
+                       "#00000018", 6));
     }
-    s.push_back(ellipse(510, 288, 10, 10, {iron}));
+    s.push_back(rect(502, 220, 16, 142, {"#3b3f3c"}));
+    // The shelf beam runs in front of its top: the wheel turns behind the frame.
+    s.push_back(rect(440, 204, 140, 16, {timber_dark}));
+    s.push_back(line({{440, 205}, {580, 205}}, timber, 2));
   }
   if (room == 4) {
     // Sacks stacked by the wall, dark and soft-edged like those on the floor.

@@ -62,9 +62,31 @@ Shapes lock_emblem(int zoom, float cx, float cy, float size) {
   const auto at = std::find(zooms.begin(), zooms.end(), zoom);
   if (at == zooms.end()) return {};
   const int k = static_cast<int>(at - zooms.begin());
-  Shapes s = {ellipse(cx, cy, size / 2, size / 2, {night, flour, 2})};
-  for (auto& j : tile_picture(k % 5 + 1, cx, cy, size * 1.1f)) {
-    j["fill"] = kEmblemColours[k % 4];  // with the shape's k % 5, no two locks alike
+  // The badge's own outline tells apart the locks whose shape is the same
+  // (every fifth lock), so two signs never differ by colour alone: round,
+  // square, six-sided and a shield, one for each round of the five shapes.
+  const float r = size / 2;
+  const Paint badge{night, flour, 2};
+  Shapes s;
+  switch (k / 5 % 4) {
+    case 0: s.push_back(ellipse(cx, cy, r, r, badge)); break;
+    case 1: s.push_back(polygon({{cx - r, cy - r}, {cx + r, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}}, badge)); break;
+    case 2: {
+      std::vector<Pt> six;
+      for (int i = 0; i < 6; ++i) {
+        const float a = 1.0472f * fl(i);
+        six.push_back({cx + r * 1.08f * std::cos(a), cy + r * 1.08f * std::sin(a)});
+      }
+      s.push_back(polygon(six, badge));
+      break;
+    }
+    default:
+      s.push_back(polygon({{cx - r, cy - r * 0.95f}, {cx + r, cy - r * 0.95f}, {cx + r, cy + r * 0.1f}, {cx, cy + r * 1.1f},
+                           {cx - r, cy + r * 0.1f}},
+                          badge));
+  }
+  for (auto& j : tile_picture(k % 5 + 1, cx, cy, size * (k / 5 % 4 == 3 ? 0.95f : 1.1f))) {
+    j["fill"] = kEmblemColours[k % 4];
     s.push_back(std::move(j));
   }
   return s;

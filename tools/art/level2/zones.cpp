@@ -155,6 +155,19 @@ Shapes lock_face(int n, float cx, float cy, float w) {
   return s;
 }
 
+// What a closer look will show, under a magnifying glass: the item that
+// goes in there, dimmed under the lens, with the glass's handle and glint,
+// so it never reads as a socket that takes the item here.
+std::string lens_symbol(Book& b, int item) {
+  const std::string name = level_symbol("Lens" + std::to_string(item));
+  if (b.has(name)) return name;
+  Shapes s = {line({{22, 22}, {46, 46}}, amber, 10), ellipse(0, 0, 32, 32, {pal::navy})};
+  for (auto& j : item_drawing(item)) s.push_back(std::move(j));
+  s.push_back(ellipse(0, 0, 32, 32, {"#1d2a2f99", amber, 6}));
+  s.push_back(ellipse(-12, -12, 9, 7, {"#f3e9d288"}));
+  return shape_symbol(b, name, s);
+}
+
 // A flat front, framed, as the cover of a thing is drawn in its close-up.
 Shapes flat_front(const Look& l, const Rect& r) {
   const float in = r.w * 10 / kBig.w;
@@ -204,11 +217,14 @@ Shapes closed_thing(int n, const Rect& r) {
       // Taller than the things beside it, but never above the close-up's frame.
       const float top = std::max(r.y - r.h * 0.2f, 60.0f);
       out.push_back(rect(r.x, top, r.w, r.y + r.h - top, {l.colour, ink, 3}));
+      // Its lock's plate, a window per dial, above the handle.
+      for (auto& j : lock_face(n, r.x + r.w / 2, r.y + r.h * 0.3f, r.w * 0.8f)) out.push_back(std::move(j));
       break;
     }
   }
-  // A lock carries its sign, the one its clue card shows.
-  for (auto& j : lock_emblem(n, r.x + r.w - 13 * s, r.y + 13 * s, 18 * s)) out.push_back(std::move(j));
+  // A lock carries its sign, the one its clue card shows, large enough for
+  // its badge's outline to read across the room.
+  for (auto& j : lock_emblem(n, r.x + r.w - 15 * s, r.y + 15 * s, 22 * s)) out.push_back(std::move(j));
   return out;
 }
 
@@ -231,7 +247,8 @@ Shapes open_thing(const Look& l, const Rect& r, bool hinge_left = false) {
 std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
   const Look& l = look(n);
   Shapes s = {rect(0, 0, r.w, r.h, {l.colour, ink, 3}), rect(10, 10, r.w - 20, r.h - 20, {"", ink, 1.5f})};
-  const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame;
+  const bool lock = l.kind == Kind::LockBox || l.kind == Kind::BellBox || l.kind == Kind::TileFrame ||
+                    (l.kind == Kind::Door && !lock_face(n, 0, 0, 1).empty());
   if (lock && looked_at_closer && l.kind != Kind::TileFrame) {
     // The lock's face, to be looked at closer: what the sub-zoom shows, small.
     for (auto& j : lock_face(n, r.w / 2, r.h / 2, r.w * 0.5f)) s.push_back(std::move(j));
@@ -500,11 +517,13 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
           in.add(on_frames(place(socket_symbol(b, use->item, true), "", kSocket.x, kSocket.y), on.last + 1, until));
       }
     }
-    // Under it, a spot that opens a sub-zoom where an item goes shows the item's
-    // socket through it, small, so the player knows what to bring.
+    // A spot that opens a sub-zoom wears the magnifier, and where an item
+    // goes in there it shows the item under a lens, not a socket: nothing
+    // is dropped here, the socket is in the closer look.
     if (use && h.click == engine::Click::SubZoom && !in_sub)
-      in.add(on_frames(place(socket_symbol(b, use->item, false), "", 340, 215, 0.7f), on.first, on.last));
-    if (h.click != engine::Click::None) in.add(on_frames(click_spot(b, 250, 150, 180, 130), on.first, on.last));
+      in.add(on_frames(place(lens_symbol(b, use->item), "", 330, 205), on.first, on.last));
+    if (h.click == engine::Click::SubZoom) in.add(on_frames(closer_spot(b, 250, 150, 180, 130), on.first, on.last));
+    else if (h.click != engine::Click::None) in.add(on_frames(click_spot(b, 250, 150, 180, 130), on.first, on.last));
     const std::string hint = hint_for(z, h);
     // In a sub-zoom the line stands inside its inset.
     if (!hint.empty()) in.add(on_frames(hint_line(b, hint, in_sub ? kSubZoomHintY : kHintY), on.first, on.last));
