@@ -10,7 +10,8 @@
 // allow: untextured triangles of one kind (opaque or blended) share one
 // SDL_RenderGeometry call, rectangles of one colour one SDL_RenderFillRects
 // call. Opaque pieces are drawn without blending, which costs less on every
-// backend and gives the same pixels.
+// backend and gives the same pixels. On SDL's software renderer, with its
+// surface known, rectangles in a repainted region go straight into it.
 
 #include <SDL.h>
 

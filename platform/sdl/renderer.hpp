@@ -9,7 +9,8 @@
 //
 // The picture is retained: a frame repaints only what changed since the last
 // one (damage.hpp), and a frame in which no clip changed costs next to
-// nothing. SDL's software renderer and target textures keep their pixels, so
+// nothing; a clip in which nothing changed (Clip::subtree_revision), drawn
+// where it was, hands over its pieces of the last frame without a walk. SDL's software renderer and target textures keep their pixels, so
 // the picture is kept in place there; a window's picture is lost at every
 // present, so an accelerated renderer drawing to the window keeps it in a
 // stage texture of its own and copies that to the window.

@@ -198,28 +198,10 @@ art::Pack nested_pack() {
   ring.stroke_width = 1.5f;
   art::Pack pack = two_level_pack({rect(0, 0, 100, 100, kBlack)}, {ring, rect(16, 0, 5, 5, kBlue)}, 10.5f, 20);
   pack.stage_width = pack.stage_height = 100;
-  auto place = [&pack](const std::string& in, const std::string& symbol, const std::string& name,
-                       std::vector<art::Shape> shapes, float x, float y) {
-    art::Symbol sym;
-    sym.name = symbol;
-    for (auto& s : shapes) {
-      sym.items.push_back({art::Item::Kind::Shape, sym.shapes.size()});
-      sym.shapes.push_back(std::move(s));
-    }
-    pack.symbols[symbol] = std::move(sym);
-    art::Placement p;
-    p.symbol = symbol;
-    p.name = name;
-    art::Keyframe k;
-    k.x = x;
-    k.y = y;
-    p.keys.push_back(k);
-    art::Symbol& parent = pack.symbols[in];
-    parent.items.push_back({art::Item::Kind::Child, parent.children.size()});
-    parent.children.push_back(p);
-  };
-  place("Kid", "Grand", "grand", {polygon({{0.2f, 0.4f}, {9.7f, 3.1f}, {2.6f, 8.8f}}, kWhite)}, 4, 14);
-  place("Root", "Other", "other", {ellipse(0, 0, 20.5f, 14.25f, kBlue)}, 50, 60);
+  add_symbol(pack, "Grand", {polygon({{0.2f, 0.4f}, {9.7f, 3.1f}, {2.6f, 8.8f}}, kWhite)});
+  add_child(pack, "Kid", "Grand", "grand", 4, 14);
+  add_symbol(pack, "Other", {ellipse(0, 0, 20.5f, 14.25f, kBlue)});
+  add_child(pack, "Root", "Other", "other", 50, 60);
   return pack;
 }
 
