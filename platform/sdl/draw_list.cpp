@@ -97,6 +97,9 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.dx = dx;
   p.dy = dy;
   p.count = static_cast<int>(rects.size());
+  p.all_rects = rects.size();
+  if (edges)
+    for (const EdgeLevel& e : *edges) p.all_rects += e.rects.size();
   p.bounds = bounds;
   p.cover = p.opaque ? cover : PixelRect{};
   p.key = key;
@@ -255,18 +258,23 @@ void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int d
 
 void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
   // SDL premultiplies the colour, then keeps (255 - a) / 255 of what lies
-  // below, each product rounded down.
-  const unsigned a = color.a, keep = 255 - a;
-  const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+  // below, each product rounded down. Two channels go at once, each product
+  // in 16 bits of its own (at most 255 * 255), and (v + 1 + (v >> 8)) >> 8
+  // is v / 255 rounded down for every such v. No sum passes 255, so the
+  // channels add without carrying into each other.
+  const Uint32 a = color.a, keep = 255 - a;
+  const Uint32 add = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | color.b * a / 255;
+  const auto kept = [keep](Uint32 pair) {
+    const Uint32 v = pair * keep;
+    return ((v + 0x00010001u + ((v >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  };
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& q = rects[i];
     for (int y = q.y; y < q.y + q.h; ++y) {
       auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
       for (int x = 0; x < q.w; ++x) {
         const Uint32 d = px[x];
-        const unsigned da = keep * (d >> 24) / 255 + a, dr = keep * ((d >> 16) & 0xff) / 255 + r;
-        const unsigned dg = keep * ((d >> 8) & 0xff) / 255 + g, db = keep * (d & 0xff) / 255 + b;
-        px[x] = da << 24 | dr << 16 | dg << 8 | db;
+        px[x] = (kept((d >> 8) & 0x00ff00ffu) << 8 | kept(d & 0x00ff00ffu)) + add;
       }
     }
   }
@@ -494,12 +502,7 @@ std::size_t DrawList::triangle_count() const { return indices_.size() / 3; }
 
 std::size_t DrawList::rect_count() const {
   std::size_t n = 0;
-  for (const Piece& p : pieces_)
-    if (p.rects) {
-      n += static_cast<std::size_t>(p.count);
-      if (p.edges)
-        for (const EdgeLevel& e : *p.edges) n += e.rects.size();
-    }
+  for (const Piece& p : pieces_) n += p.all_rects;
   return n;
 }
 

@@ -39,6 +39,7 @@ class DrawList {
     // colour's alpha after the rectangles (none: the piece has hard edges).
     const std::vector<EdgeLevel>* edges = nullptr;
     int dx = 0, dy = 0;
+    std::size_t all_rects = 0;  // rectangles and edge rectangles, for counting
     int first_index = 0, index_count = 0;
     PixelRect bounds;  // every pixel it may touch
     PixelRect cover;   // pixels it paints opaquely for certain (may be empty)
