@@ -3,12 +3,16 @@
 // by path, no zoom shot of a room covers another (the winch among them), every
 // dial face shows its number, a lock shows a window per dial, every clue
 // shows what its lock wants, as the lock's table holds it, in the lock's own
-// colour.
+// colour; every shut thing that opens a close-up wears the magnifier, an
+// empty slot is a dark hollow, what a thing gives never shows over its front
+// while that fades, the cupboard's Take tag stands clear of its disc, and the
+// gate stays in view under the escape card.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "levels/level3/level3_content.hpp"
@@ -141,6 +145,25 @@ TEST_F(Level3Layout, TheLoweredCageHidesTheRaisedOne) {
       << "the raised cage shows beside the lowered one";
 }
 
+// The escape card comes to rest over the room once the gate has opened; the
+// gate, open, stays in view beside it.
+TEST_F(Level3Layout, TheOpenGateStandsClearOfTheEscapeCard) {
+  Stage shell(game_pack(), "LevelCompleteShow");
+  shell.root()->goto_and_stop(shell.root()->symbol().frames);
+  ClipPtr card = shell.root()->child("card");
+  ASSERT_TRUE(card);
+  level_->goto_and_stop(2);
+  ClipPtr gate = level_->child("Clip1")->child("m7");
+  ASSERT_TRUE(gate);
+  ClipPtr picture = gate->child("m7_2");
+  ASSERT_TRUE(picture);
+  picture->goto_and_stop("a2");
+  EXPECT_FALSE(gate->bounds().overlaps(card->bounds()))
+      << "gate (" << gate->bounds().x << ", " << gate->bounds().y << ", " << gate->bounds().w << " x "
+      << gate->bounds().h << ") under the card (" << card->bounds().x << ", " << card->bounds().y << ", "
+      << card->bounds().w << " x " << card->bounds().h << ")";
+}
+
 // ---------------------------------------------------------------- pictures and clues
 
 TEST(Level3Pictures, EveryDialFaceShowsItsNumber) {
@@ -226,6 +249,105 @@ TEST(Level3Pictures, EachDialLockShowsAWindowPerDial) {
     EXPECT_EQ(dial_windows(at(zoom_path(lock.zoom)), 1), lock.dials) << "zoom shot " << lock.zoom << " in the room";
     EXPECT_EQ(dial_windows(at(inner_path(lock.zoom)), 1), lock.dials) << "zoom shot " << lock.zoom << "'s close-up";
   }
+}
+
+// Whether a symbol on `frame`, or a child shown then (on the child's first
+// frame, all the way down), draws the magnifier: a navy lens ringed in amber.
+bool wears_magnifier(const art::Symbol& s, int frame) {
+  const art::Color navy{0x14, 0x22, 0x31, 255}, amber{0xe9, 0xc4, 0x6a, 255};
+  for (const art::Shape& sh : s.shapes)
+    if (sh.kind == art::ShapeKind::Ellipse && sh.fill == navy && sh.stroke == amber && frame >= sh.first_frame &&
+        frame <= sh.last_frame)
+      return true;
+  for (const art::Placement& p : s.children)
+    if (frame >= p.first_frame && frame <= p.last_frame)
+      if (const art::Symbol* child = game_pack().find(p.symbol); child && wears_magnifier(*child, 1)) return true;
+  return false;
+}
+
+// Every zoom shot shut in the room wears the magnifier, since a press there
+// opens its close-up; the cage wears it on the picture of it lowered, the
+// one that shows once it can be opened, and not hanging out of reach.
+TEST(Level3Pictures, EveryShutZoomShotWearsTheMagnifier) {
+  for (int n = 1; n <= levels::level3::kRoomTarget - 1; ++n)
+    EXPECT_TRUE(wears_magnifier(at(zoom_path(n)), 1)) << "zoom shot " << n;
+  const art::Symbol& cage = at(zoom_path(levels::level3::kLateZoom));
+  const art::Placement* lowered = placement(cage, "obj21_0");
+  ASSERT_TRUE(lowered);
+  EXPECT_TRUE(wears_magnifier(*game_pack().find(lowered->symbol), 1)) << "the lowered cage";
+  EXPECT_FALSE(lowered->visible) << "the lowered cage shows only once the winch has turned";
+}
+
+// A slot shows the item that fits as a dark hollow of its shape, edged in its
+// colours: nothing in it is filled bright, or it reads as the item lying
+// there to be taken.
+TEST(Level3Pictures, AnEmptySlotIsADarkHollowNotTheItem) {
+  int slots = 0;
+  for (const auto& [name, symbol] : game_pack().symbols) {
+    if (name.rfind("L3Slot", 0) != 0) continue;
+    ++slots;
+    for (const art::Shape& sh : symbol.shapes) {
+      if (!sh.fill) continue;
+      const float light = (0.299f * sh.fill->r + 0.587f * sh.fill->g + 0.114f * sh.fill->b) * sh.fill->a / 255;
+      EXPECT_LT(light, 30) << name << " has a bright part";
+      EXPECT_TRUE(sh.stroke) << name << " has a part without an edge";
+    }
+  }
+  EXPECT_GE(slots, 10);
+}
+
+// The alpha a placement draws its child with on `frame` (0 off its frames).
+float alpha_on(const art::Placement& p, int frame) {
+  if (frame < p.first_frame || frame > p.last_frame) return 0;
+  for (std::size_t i = p.keys.size(); i-- > 0;) {
+    const art::Keyframe& k = p.keys[i];
+    if (k.frame > frame) continue;
+    if (!k.tween || i + 1 == p.keys.size()) return k.alpha;
+    const art::Keyframe& next = p.keys[i + 1];
+    return k.alpha + (next.alpha - k.alpha) * static_cast<float>(frame - k.frame) / static_cast<float>(next.frame - k.frame);
+  }
+  return 0;
+}
+
+// While a thing's open look fades in over its shut front (a dial plate, a
+// lid), nothing it gives is drawn over the two half-seen pictures; it shows
+// once the open look stands whole.
+TEST(Level3Pictures, NothingShowsOverAFrontWhileItFades) {
+  for (int n = 1; n < levels::level3::kRoomTarget; ++n) {
+    const art::Symbol* inner = symbol_at(game_pack(), inner_path(n));
+    ASSERT_TRUE(inner) << n;
+    for (const art::Placement& look : inner->children) {
+      if (look.symbol.rfind("L3Open", 0) != 0) continue;
+      for (const art::Placement& item : inner->children) {
+        if (item.symbol.rfind("L3Pick", 0) != 0) continue;
+        for (int f = look.first_frame; f <= look.last_frame; ++f) {
+          const float a = alpha_on(look, f);
+          if (a > 0.01f && a < 0.99f) {
+            EXPECT_EQ(alpha_on(item, f), 0) << "zoom shot " << n << ": " << item.symbol << " on frame " << f
+                                            << " over " << look.symbol << " at alpha " << a;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Once the cupboard's disc can be taken in the room it wears a ring and a
+// "Take" tag; the tag stands below the disc and its ring, so both read.
+TEST(Level3Pictures, TheTakeTagStandsBelowTheDiscItNames) {
+  Stage stage(game_pack(), "L3CupboardTake");
+  std::optional<Rect> tag;
+  std::vector<Rect> disc;
+  for (const art::Shape& sh : stage.root()->symbol().shapes) {
+    const float edge = sh.stroke ? sh.stroke_width / 2 : 0;
+    const Rect box{sh.x - edge, sh.y - edge, sh.w + 2 * edge, sh.h + 2 * edge};
+    if (sh.kind == art::ShapeKind::Text && sh.text == "Take") tag = box;
+    if (sh.kind == art::ShapeKind::Ellipse) disc.push_back(box);
+  }
+  for (const ClipPtr& child : stage.root()->children()) disc.push_back(child->bounds());
+  ASSERT_TRUE(tag);
+  ASSERT_GE(disc.size(), 2u) << "the ring and the disc";
+  for (const Rect& r : disc) EXPECT_FALSE(tag->overlaps(r)) << "the tag lies across the disc or its ring";
 }
 
 TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {

@@ -172,6 +172,7 @@ TEST_F(Gate, TheStudsInOrderCloseTheZoomShotAndOpenTheExitDoor) {
   ticks(2);
   EXPECT_EQ(level->engine().tables().GME_TOPCOUNT, 0) << "closed by itself";
   EXPECT_EQ(label(picture(7)), "a2");
+  EXPECT_TRUE(visible(picture(7) + "/horn")) << "the horn stays in its socket as the gate opens";
   ASSERT_TRUE(run_until([&] { return flag(10); }));
   EXPECT_FALSE(visible("RightBtn"));
   EXPECT_FALSE(input_on()) << "locked until the final page";

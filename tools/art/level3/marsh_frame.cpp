@@ -95,15 +95,21 @@ const LockLook& lock_look(int zoom) {
 }
 
 Shapes lock_emblem(int zoom, float cx, float cy, float r, const char* fill, const char* edge) {
-  const Paint p{fill, edge, std::max(1.5f, r / 6)};
+  // A round badge filled with `edge` and ringed in `fill`, the emblem inside
+  // it in `fill`: it reads as a sign, not as an arrow or a button.
+  Shapes s = {ellipse(cx, cy, r * 1.3f, r * 1.3f, {edge, fill, std::max(1.5f, r / 5)})};
+  const float e = r * 0.8f;
+  const Paint p{fill, edge, 1};  // edged, so no emblem passes for a plain dial window
   switch (lock_look(zoom).emblem) {
-    case Emblem::Triangle: return {polygon({{cx, cy - r}, {cx + r, cy + r * 0.8f}, {cx - r, cy + r * 0.8f}}, p)};
-    case Emblem::Circle: return {ellipse(cx, cy, r * 0.9f, r * 0.9f, p)};
-    case Emblem::Square: return {rect(cx - r * 0.8f, cy - r * 0.8f, r * 1.6f, r * 1.6f, p)};
-    case Emblem::Diamond: return {polygon({{cx, cy - r}, {cx + r * 0.8f, cy}, {cx, cy + r}, {cx - r * 0.8f, cy}}, p)};
-    case Emblem::Star: return {polygon(star_points(cx, cy, r, r * 0.45f, 5), p)};
+    case Emblem::Triangle:
+      s.push_back(polygon({{cx, cy - e}, {cx + e * 0.95f, cy + e * 0.7f}, {cx - e * 0.95f, cy + e * 0.7f}}, p));
+      break;
+    case Emblem::Circle: s.push_back(ellipse(cx, cy, e * 0.8f, e * 0.8f, p)); break;
+    case Emblem::Square: s.push_back(rect(cx - e * 0.65f, cy - e * 0.65f, e * 1.3f, e * 1.3f, p)); break;
+    case Emblem::Diamond: s.push_back(polygon({{cx, cy - e}, {cx + e * 0.75f, cy}, {cx, cy + e}, {cx - e * 0.75f, cy}}, p)); break;
+    case Emblem::Star: s.push_back(polygon(star_points(cx, cy, e, e * 0.45f, 5), p)); break;
   }
-  return {};
+  return s;
 }
 
 namespace {
@@ -184,7 +190,7 @@ void add_marsh_parts(Book& book) {
       dial.add_on(f, f, {round_rect(-29, -37, 64, 84, 10, {pal::shadow}),
                          round_rect(-32, -42, 64, 84, 10, {marsh::stone_dark, look.colour, 3}),
                          text(std::to_string(f), -32, -24, 64, 60, {40, marsh::bone, "center", true})});
-      dial.add_on(f, f, lock_emblem(lock.zoom, 0, -28, 8, look.colour, marsh::ink));
+      dial.add_on(f, f, lock_emblem(lock.zoom, 0, -28, 8, look.colour, marsh::bone));
     }
     dial.stop_every_frame();
     book.add(marsh_dial_symbol(lock.zoom), dial);

@@ -89,7 +89,7 @@ struct Place {
 constexpr Place kPlaces[] = {
     {1, "Signal box", Thing::Cupboard, 105, 135},   {2, "Iron chest", Thing::Chest, 215, 135},
     {3, "Gear housing", Thing::Crate, 565, 135},    {4, "Strongbox", Thing::Strongbox, 445, 135},
-    {5, "Lamp niche", Thing::Niche, 120, 330},      {6, "Scale pan", Thing::Jar, 560, 330},
+    {5, "Lamp niche", Thing::Niche, 330, 330},      {6, "Scale pan", Thing::Jar, 560, 330},
     {8, "Organ pipes", Thing::Cupboard, 105, 135},  {9, "Heron perch", Thing::Niche, 230, 135},
     {10, "Oil lamp", Thing::Jar, 355, 135},         {11, "Shell basin", Thing::Barrel, 480, 135},
     {12, "Warden's box", Thing::Strongbox, 180, 330}, {13, "Wall safe", Thing::Strongbox, 460, 330},
@@ -217,28 +217,29 @@ Shapes in_room(const Place& p, bool open, int item_inside, int lock = 0) {
   return s;
 }
 
-// The picture of an item as a slot shows it: each part of the item dimmed
-// to a glaze of its colour and outlined in that colour at full strength, so
-// the item reads at a glance (a copper key is not a brass one) and still
-// looks like a place for it rather than the item itself.
+// The picture of an item as a slot shows it: a dark hollow of the item's
+// shape, each part edged in its own colour, dimmed, so the slot reads as a
+// place to put something (a copper key's slot is not a brass one's) and
+// never as the item itself lying there.
 std::string slot_picture(Book& b, int item) {
   const std::string name = level_symbol("Slot" + std::to_string(item));
   if (b.has(name)) return name;
   Shapes parts = marsh_item(item);
   for (Json& j : parts) {
-    if (!j.contains("fill")) continue;
-    const std::string colour = j["fill"].get<std::string>().substr(0, 7);
-    j["fill"] = colour + "4d";
-    j["stroke"] = colour;
-    j["strokeWidth"] = 2.5;
+    const char* key = j.contains("fill") ? "fill" : j.contains("stroke") ? "stroke" : nullptr;
+    if (!key) continue;
+    const std::string colour = j[key].get<std::string>().substr(0, 7);
+    if (j.contains("fill")) j["fill"] = "#07090899";
+    j["stroke"] = colour + "8c";
+    j["strokeWidth"] = 2;
   }
   return shape_symbol(b, name, std::move(parts));
 }
 
-// A slot that shows which item fits: the item's glazed picture in a box.
+// A slot that shows which item fits: the item's dark hollow in a box.
 // It stands on frame `frame` only.
 Shapes item_slot(Book& b, int item, float cx, float cy, int frame = 1) {
-  return {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#0000004d", marsh::reed, 2}), frame),
+  return {on_frame(round_rect(cx - 38, cy - 38, 76, 76, 10, {"#00000099", marsh::reed_dim, 2}), frame),
           on_frame(place(slot_picture(b, item), "", cx, cy), frame)};
 }
 
@@ -247,8 +248,17 @@ Json drawn(Book& b, const std::string& name, Shapes shapes) {
   return place(shape_symbol(b, level_symbol(name), std::move(shapes)), "", 0, 0);
 }
 
-void add_open_state(Book& b, Symbol& in, const std::string& name, Shapes open_look, int last, Span anim) {
-  in.add(fade_in(shape_symbol(b, level_symbol(name), std::move(open_look)), 0, 0, anim.first, last, second_half(anim)));
+// The thing's open look fading in over `fade` and staying to `last`.
+void add_open_state(Book& b, Symbol& in, const std::string& name, Shapes open_look, int last, Span fade) {
+  in.add(fade_in(shape_symbol(b, level_symbol(name), std::move(open_look)), 0, 0, fade.first, last, fade));
+}
+
+// What the thing gave fading in over `fade`. It comes once the open look
+// stands whole, so it is never drawn over a front (a dial window, a lid)
+// that is still fading out under it.
+Json item_shows(int item, float x, float y, Span fade) {
+  return animate(pickup_symbol(item), "", fade.first, fade.last, fade,
+                 {.x = x, .y = y, .sx = 1.3f, .sy = 1.3f, .alpha = 0}, {.alpha = 1});
 }
 
 // ---------------------------------------------------------------- zones after one pattern
@@ -263,11 +273,13 @@ void item_use_zone(Book& b, const Place& p) {
   in.add(thing(p.thing, 340, 230, 2.6f, false));
   in.add(drop_area(b, 200, 110, 280, 240));
   in.add(item_slot(b, used, 500, 150));
-  in.add(item_moves_in(used, 500, 150, first_half(anim)));
-  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, anim);
+  // In quarters: the item goes in, the thing opens, what it gave shows.
+  const auto quarter = [&](int k) { return anim.first + (anim.last - anim.first) * k / 4; };
+  in.add(item_moves_in(used, 500, 150, {anim.first, quarter(2)}));
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true), last, {quarter(1), quarter(3)});
   in.add(on_frame(hint_line(b, std::string("It takes the thing shown in the slot.")), 1));
   if (given) {
-    in.add(item_appears(given, 340, 260, anim));
+    in.add(item_shows(given, 340, 260, {quarter(3), anim.last}));
     in.add(on_frame(pickup(given, 340, 260), last));
   } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
     const Place* lock_place = place_of(lock->zoom);
@@ -323,9 +335,10 @@ void dial_zone(Book& b, const Place& p) {
     in.add(on_frames(place(marsh_dial_symbol(n), "c" + std::to_string(k), left + step * fl(k - 1), 240), panel.first,
                      panel.last));
   in.add(on_frames(hint_line(b, "Each press turns a dial on by one.", 360), panel.first, panel.last));
-  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true, n), last, anim);
+  // The door opens over the first half; what lay behind shows over the second.
+  add_open_state(b, in, "Open" + std::to_string(n), thing(p.thing, 340, 230, 2.6f, true, n), last, first_half(anim));
   if (given) {
-    in.add(item_appears(given, 340, 260, anim));
+    in.add(item_shows(given, 340, 260, second_half(anim)));
     in.add(on_frame(pickup(given, 340, 260), last));
   }
   b.add(inner_symbol(n), in);
@@ -373,27 +386,34 @@ void gate_zone(Book& b) {
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
                      panel.last));
   in.add(on_frames(place(marsh_tally_symbol(), lock.tally, 340, 352), panel.first, panel.last));
-  in.add(on_frames(hint_line(b, "Until the board is read this game, every press is wrong.", 384), panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "Read the chalk board first: until then no press counts.", 384), panel.first, panel.last));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
 
-  // The gate in the room: shut, or open with the door swinging out.
+  // The gate in the room stands by the left wall, within x 66..180: right
+  // of the left-hand button's place and inside the examine window's card,
+  // which hides it wholly as it hides the rest of the room, and left of
+  // where the escape card comes to rest, so the gate swinging open stays in
+  // view under the escape card. Shut, or open onto the fen. The horn's socket is in the lintel over the leaf;
+  // the horn shows there once it is placed, and stays as the gate opens.
+  constexpr float gx = 66, frame_w = 112, leaf_y = 238, leaf_w = frame_w - 20, leaf_h = 164;
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Wait}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
-  const std::string leaf = leaf_symbol(b, level_symbol("GateLeaf"), 120, 190, marsh::peat, marsh::ink, false);
-  door.add(rect(0, 0, 120, 190, {marsh::sky_blue}));
-  door.add(polygon({{0, 150}, {120, 130}, {120, 190}, {0, 190}}, {marsh::water}));
+  const std::string leaf = leaf_symbol(b, level_symbol("GateLeaf"), leaf_w, leaf_h, marsh::peat, marsh::ink, false);
+  door.add(rect(0, 0, leaf_w, leaf_h, {marsh::sky_blue}));
+  door.add(polygon({{0, leaf_h - 40}, {leaf_w, leaf_h - 58}, {leaf_w, leaf_h}, {0, leaf_h}}, {marsh::water}));
   door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan["a2"]));
   b.add(level_symbol("GateDoor"), door);
   Symbol pic = two_state_picture();
-  pic.add_all({rect(260, 200, 140, 206, {marsh::stone_dark, marsh::ink, 3})});
-  pic.add(on_frame(rect(270, 212, 120, 190, {marsh::peat, marsh::ink, 2}), 1));
-  pic.add(on_frame(rect(270, 240, 120, 22, {marsh::stone}), 1));
-  pic.add(on_frame(place(level_symbol("GateDoor"), "door", 270, 212), 2));
-  // The horn in its socket over the bar, shown by the zone once it is placed.
-  pic.add(on_frame(hidden(place(icon_symbol(used), "horn", 330, 227, 0.6f)), 1));
-  pic.add(caption("Gate", 330, 408));
-  pic.add_on(1, 1, magnifier_mark(392, 208, 8));
+  pic.add_all({rect(gx, 200, frame_w, 206, {marsh::stone_dark, marsh::ink, 3}),
+               round_rect(gx + frame_w / 2 - 22, 204, 44, 30, 6, {marsh::ink, marsh::reed_dim, 2})});
+  pic.add(on_frame(rect(gx + 10, leaf_y, leaf_w, leaf_h, {marsh::peat, marsh::ink, 2}), 1));
+  pic.add(on_frame(rect(gx + 10, leaf_y + 24, leaf_w, 22, {marsh::stone}), 1));
+  pic.add(on_frame(place(level_symbol("GateDoor"), "door", gx + 10, leaf_y), 2));
+  // Shown by the zone once the horn is placed, on either frame.
+  pic.add(on_frames(hidden(place(icon_symbol(used), "horn", gx + frame_w / 2, 219, 0.5f)), 1, 2));
+  pic.add(caption("Gate", gx + frame_w / 2, 408));
+  pic.add_on(1, 1, magnifier_mark(gx + frame_w - 8, 210, 8));
   b.add(picture_symbol(n), pic);
   add_zoom_shot(b, n, "Gate");
 }
@@ -459,13 +479,19 @@ void cage_zone(Book& b) {
   Shapes closed = cage_at(kCageUp), done = cage_at(kCageDown);
   closed.push_back(caption("Out of reach", kCageX, kCageUp + 100));
   done.push_back(caption("Cage", kCageX, kCageDown + 100));
-  Shapes down = {rect(kCageX - 52, kPulleyY + 8, 104, kCageUp + 126 - kPulleyY - 8, {marsh::sky})};
+  // The bare wall where the cage hung, down to where it now stands, so the
+  // lowered cage answers a tap anywhere from its pulley to its floor.
+  Shapes down = {rect(kCageX - 52, kPulleyY + 8, 104, kCageDown - kPulleyY - 8, {marsh::sky})};
   for (auto& j : done) down.push_back(j);
+  // Down, it opens a closer look at the card in it, and wears the mark.
+  for (auto& j : magnifier_mark(kCageX + 46, kCageDown + 4, 8)) down.push_back(std::move(j));
   Symbol lowered;
   lowered.add(std::move(down));
   lowered.add(place(icon_symbol(21), "", kCageX, kCageDown + 56, 0.55f));
   b.add(level_symbol("CageDown"), lowered);
-  closed.push_back(place(level_symbol("CageDown"), "obj21_0", 0, 0));
+  // Hidden until the zone shows it, so the lowered cage never flashes up
+  // before the winch has turned.
+  closed.push_back(hidden(place(level_symbol("CageDown"), "obj21_0", 0, 0)));
   offer_zone(b, l3::kLateZoom, "Cage", closed, done);
 }
 
@@ -486,19 +512,36 @@ void cupboard_zone(Book& b) {
   in.add(on_frame(hint_line(b, "Too dark to see. A hook for a lantern."), 1));
   b.add(inner_symbol(n), in);
 
+  // In the room the lantern lights the cupboard from inside. While the door
+  // swings open (the game takes no taps then), a warm light spills out of
+  // the widening gap and glows round the frame, so something plainly
+  // happens; the glow dies down as the door stands open. The disc shows in
+  // the light, and its ring and "Take" tag, below the disc, come once it
+  // can be taken.
   const Plan door_plan({{"a1", Kind::Wait}, {"a2", Kind::Anim}, {"a3", Kind::Anim}, {"a4", Kind::Wait}});
   Symbol door = door_plan.symbol();
+  const Span swing = door_plan.through("a2", "a3");
+  const int door_last = door_plan.frames();
   door.add(rect(0, 0, 90, 90, {marsh::ink}));
-  // What lies inside is taken here in the room: a ring and a word say so.
+  const std::string lit = shape_symbol(b, level_symbol("CupboardLit"),
+                                       {rect(0, 0, 90, 90, {"#6b4a22"}), ellipse(45, 40, 40, 36, {"#f0a84888"}),
+                                        ellipse(45, 40, 22, 20, {"#ffd79a99"})});
+  door.add(fade_in(lit, 0, 0, swing.first, door_last, first_half(swing)));
+  const std::string spill = shape_symbol(b, level_symbol("CupboardSpill"),
+                                         {round_rect(-7, -7, 104, 104, 12, {"#f0a84844", marsh::lantern, 3})});
+  door.add(fade_in(spill, 0, 0, swing.first, first_half(swing).last, first_half(swing)));
+  door.add(fade_out(spill, 0, 0, second_half(swing).first + 1, second_half(swing)));
   const int inside = l3::puzzles().doors.back().pickup_item;
+  constexpr float kDiscX = 45, kDiscY = 32;
+  door.add(on_frames(place(icon_symbol(inside), "", kDiscX, kDiscY, 0.7f), door_plan["a3"].first, door_last - 1));
   Symbol take;
-  take.add_all({ellipse(0, 0, 30, 30, {"#f0a84833", marsh::lantern, 3}), place(pickup_symbol(inside), "", 0, 0, 0.8f),
-                round_rect(-26, 30, 52, 17, 6, {marsh::ink}), text("Take", -26, 30, 52, 17, {12, marsh::lantern, "center", true})});
+  take.add_all({ellipse(0, 0, 25, 25, {"#f0a84833", marsh::lantern, 3}), place(pickup_symbol(inside), "", 0, 0, 0.7f),
+                round_rect(-26, 31, 52, 17, 6, {marsh::ink, marsh::lantern, 1.5f}),
+                text("Take", -26, 31, 52, 17, {12, marsh::lantern, "center", true})});
   b.add(level_symbol("CupboardTake"), take);
-  door.add(on_frames(place(level_symbol("CupboardTake"), "obj" + std::to_string(inside) + "_0", 45, 38),
-                     door_plan["a3"].first, door_plan.frames()));
+  door.add(on_frame(place(level_symbol("CupboardTake"), "obj" + std::to_string(inside) + "_0", kDiscX, kDiscY), door_last));
   const std::string leaf = leaf_symbol(b, level_symbol("CupboardLeaf"), 90, 90, marsh::stone_dark, marsh::ink, true);
-  door.add(swing_open(leaf, 0, 0, 1, door_plan.frames(), door_plan.through("a2", "a3")));
+  door.add(swing_open(leaf, 0, 0, 1, door_last, swing));
   b.add(level_symbol("CupboardDoor"), door);
   Symbol pic = two_state_picture();
   pic.add(rect(300, 110, 100, 100, {marsh::stone, marsh::ink, 3}));
