@@ -201,7 +201,7 @@ void BM_Level1ToBareRatio(benchmark::State& state, Kind kind, Play play, bool wh
   renderer.set_incremental(!whole);
   renderer.draw(run.layers());
   double bare_s = 0, render_s = 0;
-  double presented = 0, repainted = 0, drawn = 0, built = 0;
+  double presented = 0, repainted = 0, drawn = 0, built = 0, taken = 0;
   for (auto _ : state) {
     if (play != Play::Still) run.tick();
     const std::vector<const vm::Clip*> layers = run.layers();
@@ -217,6 +217,7 @@ void BM_Level1ToBareRatio(benchmark::State& state, Kind kind, Play play, bool wh
     repainted += static_cast<double>(renderer.last_stats().repainted);
     drawn += static_cast<double>(renderer.last_stats().drawn);
     built += renderer.last_stats().covers_built;
+    taken += static_cast<double>(renderer.last_stats().reused);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["bare_us"] = bare_s / n * 1e6;
@@ -226,6 +227,7 @@ void BM_Level1ToBareRatio(benchmark::State& state, Kind kind, Play play, bool wh
   state.counters["repainted_px"] = repainted / n;
   state.counters["pieces_drawn"] = drawn / n;
   state.counters["shapes_redone"] = built / n;
+  state.counters["pieces_taken"] = taken / n;
 }
 BENCHMARK_CAPTURE(BM_Level1ToBareRatio, room_software, Kind::Software, Play::Room, false)->UseManualTime()->Iterations(3000);
 BENCHMARK_CAPTURE(BM_Level1ToBareRatio, busy_software, Kind::Software, Play::Busy, false)->UseManualTime()->Iterations(3000);

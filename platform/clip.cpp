@@ -1,6 +1,7 @@
 #include "platform/clip.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -81,6 +82,12 @@ bool shape_covers(const art::Shape& s, Point p) {
   }
 }
 
+// Subtree revisions, one count for every clip of every context.
+std::uint64_t next_subtree_revision() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
 ClipPtr Clip::create(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol,
@@ -92,7 +99,7 @@ ClipPtr Clip::create(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol
 }
 
 Clip::Clip(std::shared_ptr<ClipContext> ctx, const art::Symbol& symbol, const art::Placement* placement)
-    : ctx_(std::move(ctx)), symbol_(&symbol), placement_(placement) {
+    : ctx_(std::move(ctx)), symbol_(&symbol), placement_(placement), subtree_revision_(next_subtree_revision()) {
   if (placement_) {
     name_ = placement_->name;
     visible_ = placement_->visible;
@@ -355,6 +362,12 @@ void Clip::set_child_index(Clip& c, int index) {
 }
 
 void Clip::detach_from_parent() { parent_ = nullptr; }
+
+void Clip::touched() {
+  if (ctx_) ++ctx_->revision;
+  const std::uint64_t r = next_subtree_revision();
+  for (Clip* c = this; c; c = c->parent_) c->subtree_revision_ = r;
+}
 
 // ---------------------------------------------------------------- properties
 

@@ -90,6 +90,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   }
   // The context's drawing revision (ClipContext::revision); 0 without one.
   std::uint64_t revision() const { return ctx_ ? ctx_->revision : 0; }
+  // Moves on whenever this clip or one below it changes what would be drawn
+  // (as the context's revision does). Drawn from one count for all clips, so
+  // no two changes anywhere share a value: a clip showing the value it had
+  // before is the same clip, and nothing under it changed.
+  std::uint64_t subtree_revision() const { return subtree_revision_; }
 
   // ---- timeline
   int current_frame() const { return frame_; }
@@ -219,10 +224,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void detach_from_parent();
   void run_children(std::int64_t tick, void (Clip::*phase)(std::int64_t));
   void warn(const std::string& msg) const;
-  // Something that shows changed.
-  void touched() {
-    if (ctx_) ++ctx_->revision;
-  }
+  // Something that shows changed: the context's revision and the subtree
+  // revisions of this clip and its ancestors move on.
+  void touched();
   void trace(std::string_view kind, std::string_view name) const;
 
   std::shared_ptr<ClipContext> ctx_;
@@ -231,6 +235,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string name_;
   Clip* parent_ = nullptr;
   bool stage_root_ = false;
+  std::uint64_t subtree_revision_;
 
   int frame_ = 1;
   bool playing_ = true;

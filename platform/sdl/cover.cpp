@@ -53,11 +53,13 @@ void merge_runs(std::vector<Run>& runs) {
     y_min = std::min(y_min, r.y);
     y_max = std::max(y_max, r.y);
   }
-  std::vector<std::size_t> start(static_cast<std::size_t>(y_max - y_min) + 2, 0);
+  thread_local std::vector<std::size_t> start, next;
+  thread_local std::vector<Run> sorted;
+  start.assign(static_cast<std::size_t>(y_max - y_min) + 2, 0);
   for (const Run& r : runs) ++start[static_cast<std::size_t>(r.y - y_min) + 1];
   for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-  std::vector<Run> sorted(runs.size());
-  std::vector<std::size_t> next(start.begin(), start.end() - 1);
+  sorted.resize(runs.size());
+  next.assign(start.begin(), start.end() - 1);
   for (const Run& r : runs) sorted[next[static_cast<std::size_t>(r.y - y_min)]++] = r;
   for (std::size_t row = 0; row + 1 < start.size(); ++row)
     std::sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[row]),
@@ -71,14 +73,14 @@ void merge_runs(std::vector<Run>& runs) {
       sorted[kept++] = r;
   }
   sorted.resize(kept);
-  runs = std::move(sorted);
+  std::swap(runs, sorted);
 }
 
 // Each run extends the rectangle that ends just above it with the same
-// span, or starts a new one.
-std::vector<PixelRect> stack_runs(const Run* first, const Run* last) {
+// span, or starts a new one (into `out`, emptied first).
+void stack_runs(const Run* first, const Run* last, std::vector<PixelRect>& out) {
   const std::span<const Run> runs(first, last);
-  std::vector<PixelRect> out;
+  out.clear();
   out.reserve(runs.size());
   thread_local std::vector<std::size_t> open, next;  // rectangles reaching the previous row, left to right
   open.clear();
@@ -101,7 +103,6 @@ std::vector<PixelRect> stack_runs(const Run* first, const Run* last) {
     }
     std::swap(open, next);
   }
-  return out;
 }
 
 // Adds, for the edge a-b (box-local pixels), the signed area it sweeps in
@@ -223,8 +224,18 @@ std::vector<float> coverage(const Mesh& mesh, const Affine& t, const PixelRect& 
 
 SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
   SmoothCover out;
+  smooth_cover(mesh, t, clip, out.inside, out.edges);
+  return out;
+}
+
+void smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip, std::vector<PixelRect>& inside,
+                  std::vector<EdgeLevel>& edges) {
+  inside.clear();
   const PixelRect box = touched_box(mesh, t, clip);
-  if (is_empty(box)) return out;
+  if (is_empty(box)) {
+    edges.clear();
+    return;
+  }
   const std::vector<float>& cells = sweep_mesh(mesh, t, box);
   const std::size_t stride = static_cast<std::size_t>(box.w) + 2;
   // Runs of one level along each row; level kEdgeLevels is covered whole.
@@ -264,24 +275,36 @@ SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& cli
   std::copy(begin.begin(), begin.end() - 1, next.begin());
   for (const LevelRun& r : found) runs[next[static_cast<std::size_t>(kEdgeLevels - r.level)]++] = r.run;
   const Run* base = runs.data();
-  out.inside = stack_runs(base + begin[0], base + begin[1]);
-  for (int level = kEdgeLevels - 1; level > 0; --level) {
+  stack_runs(base + begin[0], base + begin[1], inside);
+  // The levels' rectangles go into what `edges` held, rising.
+  std::size_t used = 0;
+  for (int level = 1; level < kEdgeLevels; ++level) {
     const std::size_t g = static_cast<std::size_t>(kEdgeLevels - level);
-    if (begin[g + 1] > begin[g]) out.edges.push_back({level, stack_runs(base + begin[g], base + begin[g + 1])});
+    if (begin[g + 1] == begin[g]) continue;
+    if (used == edges.size()) edges.emplace_back();
+    edges[used].level = level;
+    stack_runs(base + begin[g], base + begin[g + 1], edges[used].rects);
+    ++used;
   }
-  std::reverse(out.edges.begin(), out.edges.end());
-  return out;
+  edges.resize(used);
 }
 
 std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip) {
-  std::vector<Run> runs;
+  std::vector<PixelRect> out;
+  cover_rects(mesh, t, clip, out);
+  return out;
+}
+
+void cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip, std::vector<PixelRect>& out) {
+  thread_local std::vector<Run> runs;
+  runs.clear();
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     Point p[3];
     for (int k = 0; k < 3; ++k) p[k] = t.apply(mesh.points[static_cast<std::size_t>(mesh.indices[i + static_cast<std::size_t>(k)])]);
     if (finite(p[0]) && finite(p[1]) && finite(p[2])) triangle_runs(p, clip, runs);
   }
   merge_runs(runs);
-  return stack_runs(runs.data(), runs.data() + runs.size());
+  stack_runs(runs.data(), runs.data() + runs.size(), out);
 }
 
 namespace {

@@ -18,6 +18,8 @@ namespace vm::sdl {
 // Rectangles (not overlapping) covering what `mesh`, mapped through `t`,
 // covers inside `clip` (output pixels).
 std::vector<PixelRect> cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+// The same into `out` (emptied first), keeping what it holds of memory.
+void cover_rects(const Mesh& mesh, const Affine& t, const PixelRect& clip, std::vector<PixelRect>& out);
 
 // Smooth edges: the pixels a mesh covers, by the share of each pixel's area
 // it covers (exact, from the signed area its edges sweep in each row). Pixels
@@ -39,6 +41,10 @@ struct SmoothCover {
 };
 
 SmoothCover smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip);
+// The same into `inside` and `edges` (emptied first), keeping what they hold
+// of memory: a shape worked out every frame allocates next to nothing.
+void smooth_cover(const Mesh& mesh, const Affine& t, const PixelRect& clip, std::vector<PixelRect>& inside,
+                  std::vector<EdgeLevel>& edges);
 
 // Pixels the mapped mesh may touch, inside `clip`.
 PixelRect touched_box(const Mesh& mesh, const Affine& t, const PixelRect& clip);

@@ -22,6 +22,9 @@ bool split(float v, int& whole, float& phase) {
   return true;
 }
 
+// Spare entries kept at most.
+constexpr std::size_t kSpare = 64;
+
 // Whether pixels placed in `box` lie wholly inside the output.
 bool fits(const PixelRect& box, const PixelRect& clip) { return !is_empty(box) && contains(clip, box); }
 
@@ -46,14 +49,24 @@ std::size_t CoverCache::KeyHash::operator()(const Key& k) const {
 }
 
 CoverCache::Entry& CoverCache::build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip) {
-  Entry& e = entries_[key];
-  Cover& c = e.cover;
-  if (key.smooth) {
-    SmoothCover sc = smooth_cover(mesh, t, clip);
-    c.rects = std::move(sc.inside);
-    c.edges = std::move(sc.edges);
+  Entry* made = nullptr;
+  if (spare_.empty()) {
+    made = &entries_[key];
   } else {
-    c.rects = cover_rects(mesh, t, clip);
+    Entries::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = key;
+    made = &entries_.insert(std::move(node)).position->second;
+  }
+  Entry& e = *made;
+  Cover& c = e;
+  c.bounds = {};
+  c.largest = {};
+  if (key.smooth) {
+    smooth_cover(mesh, t, clip, c.rects, c.edges);
+  } else {
+    cover_rects(mesh, t, clip, c.rects);
+    c.edges.clear();
   }
   for (const PixelRect& r : c.rects) {
     c.bounds = unite(c.bounds, r);
@@ -73,9 +86,9 @@ PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& 
   if (near) {
     auto it = entries_.find(at_phase);
     if (it != entries_.end()) {
-      const PlacedCover placed{it->second.cover, ix, iy};
-      if (is_empty(it->second.cover.bounds) || fits(placed.bounds(), clip)) {
-        it->second.used = true;
+      const PlacedCover placed{it->second, ix, iy};
+      if (is_empty(it->second.bounds) || fits(placed.bounds(), clip)) {
+        it->second.used_in = frame_;
         return placed;
       }
     }
@@ -87,18 +100,28 @@ PlacedCover CoverCache::get(const Mesh& mesh, const Affine& t, const PixelRect& 
     const PixelRect box = touched_box(mesh, f, kEverywhere);
     if (fits(PixelRect{box.x + ix, box.y + iy, box.w, box.h}, clip)) {
       Entry& e = build(at_phase, mesh, f, box);
-      e.used = true;
-      return PlacedCover{e.cover, ix, iy};
+      e.used_in = frame_;
+      return PlacedCover{e, ix, iy};
     }
   }
   Entry& e = it == entries_.end() ? build(in_place, mesh, t, clip) : it->second;
-  e.used = true;
-  return PlacedCover{e.cover};
+  e.used_in = frame_;
+  return PlacedCover{e};
 }
 
+void CoverCache::keep(const Cover& cover) { static_cast<const Entry&>(cover).used_in = frame_; }
+
 void CoverCache::end_frame() {
-  std::erase_if(entries_, [](const auto& kv) { return !kv.second.used; });
-  for (auto& [k, e] : entries_) e.used = false;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.used_in == frame_) {
+      ++it;
+    } else if (spare_.size() < kSpare) {
+      spare_.push_back(entries_.extract(it++));
+    } else {
+      it = entries_.erase(it);
+    }
+  }
+  ++frame_;
   built_last_ = std::exchange(built_, 0);
 }
 

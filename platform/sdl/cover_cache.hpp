@@ -48,6 +48,9 @@ class CoverCache {
   // `smooth`: edge pixels by their covered share (smooth_cover); otherwise
   // the pixels whose centres lie inside (cover_rects).
   PlacedCover get(const Mesh& mesh, const Affine& t, const PixelRect& clip, bool smooth = true);
+  // Counts `cover` (from get, in this frame or the last) as used in this
+  // frame, as get does, so that it is kept.
+  void keep(const Cover& cover);
   // Forgets what this frame did not use.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
@@ -64,13 +67,18 @@ class CoverCache {
   struct KeyHash {
     std::size_t operator()(const Key& k) const;
   };
-  struct Entry {
-    Cover cover;
-    bool used = false;
+  // get hands out an entry as its cover; keep finds the entry from it.
+  struct Entry : Cover {
+    mutable std::uint64_t used_in = 0;  // the last frame that used it
   };
+  using Entries = std::unordered_map<Key, Entry, KeyHash>;
   Entry& build(const Key& key, const Mesh& mesh, const Affine& t, const PixelRect& clip);
 
-  std::unordered_map<Key, Entry, KeyHash> entries_;
+  Entries entries_;
+  // Entries dropped lately, whose memory a new one takes over: a shape
+  // worked out anew every frame (one being dragged) costs no allocations.
+  std::vector<Entries::node_type> spare_;
+  std::uint64_t frame_ = 1;
   int built_ = 0, built_last_ = 0;
 };
 

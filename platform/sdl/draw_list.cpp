@@ -97,6 +97,9 @@ void DrawList::add_rects(const std::vector<PixelRect>& rects, SDL_Color color, s
   p.dx = dx;
   p.dy = dy;
   p.count = static_cast<int>(rects.size());
+  p.all_rects = rects.size();
+  if (edges)
+    for (const EdgeLevel& e : *edges) p.all_rects += e.rects.size();
   p.bounds = bounds;
   p.cover = p.opaque ? cover : PixelRect{};
   p.key = key;
@@ -218,6 +221,22 @@ void DrawList::append(const DrawList& other, float alpha_scale, float dx, float 
   }
 }
 
+void DrawList::copy_pieces(const DrawList& other, std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    Piece p = other.pieces_[i];
+    if (!p.rects) {
+      // Indices count from their piece's first vertex.
+      p.first = static_cast<int>(vertices_.size());
+      p.first_index = static_cast<int>(indices_.size());
+      const auto v = other.vertices_.begin() + other.pieces_[i].first;
+      vertices_.insert(vertices_.end(), v, v + p.count);
+      const auto k = other.indices_.begin() + other.pieces_[i].first_index;
+      indices_.insert(indices_.end(), k, k + p.index_count);
+    }
+    pieces_.push_back(p);
+  }
+}
+
 void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int dx, int dy, const PixelRect* region,
                       bool opaque) const {
   const bool inside = !region || contains(*region, p.bounds);
@@ -239,34 +258,61 @@ void DrawList::gather(const Piece& p, const std::vector<PixelRect>& rects, int d
 
 void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
   // SDL premultiplies the colour, then keeps (255 - a) / 255 of what lies
-  // below, each product rounded down.
-  const unsigned a = color.a, keep = 255 - a;
-  const unsigned r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+  // below, each product rounded down. Two channels go at once, each product
+  // in 16 bits of its own (at most 255 * 255), and (v + 1 + (v >> 8)) >> 8
+  // is v / 255 rounded down for every such v. No sum passes 255, so the
+  // channels add without carrying into each other.
+  const Uint32 a = color.a, keep = 255 - a;
+  const Uint32 add = a << 24 | (color.r * a / 255) << 16 | (color.g * a / 255) << 8 | color.b * a / 255;
+  const auto kept = [keep](Uint32 pair) {
+    const Uint32 v = pair * keep;
+    return ((v + 0x00010001u + ((v >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  };
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& q = rects[i];
     for (int y = q.y; y < q.y + q.h; ++y) {
       auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
       for (int x = 0; x < q.w; ++x) {
         const Uint32 d = px[x];
-        const unsigned da = keep * (d >> 24) / 255 + a, dr = keep * ((d >> 16) & 0xff) / 255 + r;
-        const unsigned dg = keep * ((d >> 8) & 0xff) / 255 + g, db = keep * (d & 0xff) / 255 + b;
-        px[x] = da << 24 | dr << 16 | dg << 8 | db;
+        px[x] = (kept((d >> 8) & 0x00ff00ffu) << 8 | kept(d & 0x00ff00ffu)) + add;
       }
     }
   }
+}
+
+void fill_opaque(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color) {
+  const Uint32 v = 0xff000000u | static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& q = rects[i];
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + q.x;
+      std::fill(px, px + q.w, v);
+    }
+  }
+}
+
+void DrawList::draw_direct(SDL_Renderer* r, const PixelRect& region, SDL_Color color, bool opaque) const {
+  // What SDL was given before lands first.
+  SDL_RenderFlush(r);
+  const PixelRect within = intersect(region, PixelRect{0, 0, direct_->w, direct_->h});
+  std::size_t kept = 0;
+  for (const SDL_Rect& q : run_rects_) {
+    const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
+    if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
+  }
+  if (opaque)
+    fill_opaque(direct_, run_rects_.data(), static_cast<int>(kept), color);
+  else
+    blend_over(direct_, run_rects_.data(), static_cast<int>(kept), color);
 }
 
 int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
                            std::size_t* calls) const {
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   int failures = 0;
-  // Straight into the surface: what SDL was given before lands first.
-  SDL_Surface* direct = region ? direct_ : nullptr;
-  const PixelRect within = direct ? intersect(*region, PixelRect{0, 0, direct->w, direct->h}) : PixelRect{};
-  if (direct)
-    SDL_RenderFlush(r);
-  else
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Straight into the surface when it is known.
+  const bool direct = region && direct_;
+  if (!direct) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   // Each piece's levels rise: one cursor a piece walks them level by level,
   // so a level costs one look at each piece rather than at all its levels.
   edge_cursor_.assign(run.size(), 0);
@@ -282,12 +328,7 @@ int DrawList::submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx,
     }
     if (run_rects_.empty()) continue;
     if (direct) {
-      std::size_t kept = 0;
-      for (const SDL_Rect& q : run_rects_) {
-        const PixelRect c = intersect(PixelRect{q.x, q.y, q.w, q.h}, within);
-        if (!is_empty(c)) run_rects_[kept++] = SDL_Rect{c.x, c.y, c.w, c.h};
-      }
-      blend_over(direct, run_rects_.data(), static_cast<int>(kept), SDL_Color{head.color.r, head.color.g, head.color.b, a});
+      draw_direct(r, *region, SDL_Color{head.color.r, head.color.g, head.color.b, a}, false);
       continue;
     }
     SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, a);
@@ -315,22 +356,30 @@ bool DrawList::joins_run(const std::vector<int>& run, int next) const {
 
 int DrawList::submit_run(SDL_Renderer* r, const std::vector<int>& run, float dx, float dy,
                          const PixelRect* region, std::size_t* calls) const {
-  if (calls) ++*calls;
   const Piece& head = pieces_[static_cast<std::size_t>(run.front())];
   if (head.rects) {
     const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    // Straight into the surface when it is known: SDL's calls cost more
+    // than the few pixels a piece mostly fills in a repainted region.
+    const bool direct = region && direct_;
     run_rects_.clear();
     for (int i : run)
       gather(pieces_[static_cast<std::size_t>(i)], *pieces_[static_cast<std::size_t>(i)].rect_list, ix, iy, region,
-             head.opaque);
+             head.opaque && !direct);
     int failures = 0;
-    if (!run_rects_.empty()) {
-      SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
-      failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+    if (direct) {
+      if (!run_rects_.empty()) draw_direct(r, *region, head.color, head.opaque);
+    } else {
+      if (calls) ++*calls;
+      if (!run_rects_.empty()) {
+        SDL_SetRenderDrawBlendMode(r, head.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, head.color.r, head.color.g, head.color.b, head.color.a);
+        failures += SDL_RenderFillRects(r, run_rects_.data(), static_cast<int>(run_rects_.size())) != 0;
+      }
     }
     return failures + submit_edges(r, run, ix, iy, region, calls);
   }
+  if (calls) ++*calls;
   const Piece& tail = pieces_[static_cast<std::size_t>(run.back())];
   const int base = head.first, span = tail.first + tail.count - head.first;
   const SDL_Vertex* v = vertices_.data() + base;
@@ -453,12 +502,7 @@ std::size_t DrawList::triangle_count() const { return indices_.size() / 3; }
 
 std::size_t DrawList::rect_count() const {
   std::size_t n = 0;
-  for (const Piece& p : pieces_)
-    if (p.rects) {
-      n += static_cast<std::size_t>(p.count);
-      if (p.edges)
-        for (const EdgeLevel& e : *p.edges) n += e.rects.size();
-    }
+  for (const Piece& p : pieces_) n += p.all_rects;
   return n;
 }
 

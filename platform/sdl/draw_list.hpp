@@ -10,7 +10,8 @@
 // allow: untextured triangles of one kind (opaque or blended) share one
 // SDL_RenderGeometry call, rectangles of one colour one SDL_RenderFillRects
 // call. Opaque pieces are drawn without blending, which costs less on every
-// backend and gives the same pixels.
+// backend and gives the same pixels. On SDL's software renderer, with its
+// surface known, rectangles in a repainted region go straight into it.
 
 #include <SDL.h>
 
@@ -38,6 +39,7 @@ class DrawList {
     // colour's alpha after the rectangles (none: the piece has hard edges).
     const std::vector<EdgeLevel>* edges = nullptr;
     int dx = 0, dy = 0;
+    std::size_t all_rects = 0;  // rectangles and edge rectangles, for counting
     int first_index = 0, index_count = 0;
     PixelRect bounds;  // every pixel it may touch
     PixelRect cover;   // pixels it paints opaquely for certain (may be empty)
@@ -73,6 +75,9 @@ class DrawList {
   void add_quad(SDL_Texture* texture, const Point (&corners)[4], SDL_Color color, std::uint64_t key);
   // Everything in `other`, with its alpha scaled and moved by (dx, dy).
   void append(const DrawList& other, float alpha_scale, float dx = 0, float dy = 0);
+  // Pieces [first, end) of `other` (the last frame's list, say) as they are.
+  // Their rectangles are not copied: what they point at must still be there.
+  void copy_pieces(const DrawList& other, std::size_t first, std::size_t end);
 
   // Draws every piece on the renderer's current target. Returns the number
   // of failed calls (0 when all went well).
@@ -109,6 +114,9 @@ class DrawList {
   std::size_t rect_count() const;
 
  private:
+  // The rectangles gathered (run_rects_) filled or blended straight into the
+  // direct surface, within `region`.
+  void draw_direct(SDL_Renderer* r, const PixelRect& region, SDL_Color color, bool opaque) const;
   // A run's edge pixels, one call per level of coverage.
   int submit_edges(SDL_Renderer* r, const std::vector<int>& run, int dx, int dy, const PixelRect* region,
                    std::size_t* calls) const;
@@ -141,6 +149,11 @@ class DrawList {
 // software renderer fills them with SDL_BLENDMODE_BLEND. Rectangles must lie
 // inside the surface.
 void blend_over(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
+
+// Fills the rectangles of an ARGB8888 surface with an opaque colour, as
+// SDL's software renderer fills them without blending. Rectangles must lie
+// inside the surface.
+void fill_opaque(SDL_Surface* s, const SDL_Rect* rects, int count, SDL_Color color);
 
 // An art colour as SDL wants it, its alpha scaled by `alpha` (0..1).
 SDL_Color to_sdl(art::Color c, float alpha);

@@ -85,6 +85,42 @@ PixelRect inner_pixels(const art::Shape& s, const Affine& t) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// What a clip's subtree added to a frame. The next frame takes the same
+// pieces again, without walking the subtree, when nothing under the clip
+// changed (its subtree revision stands) and it is drawn with the same
+// transform and alpha: its pieces depend on nothing else. Records lie in
+// the order the clips were walked, so a subtree's records, pieces and kept
+// covers and texts each lie in one run.
+struct ClipRecord {
+  const Clip* clip = nullptr;
+  std::uint64_t revision = 0;
+  Affine t;
+  float alpha = 1;
+  bool reusable = true;  // no glow under it (a glow is painted every frame)
+  std::size_t end = 0;   // past the records of its subtree
+  std::size_t first_piece = 0, end_piece = 0;
+  std::size_t first_cover = 0, end_cover = 0;
+  std::size_t first_text = 0, end_text = 0;
+};
+
+bool same_transform(const Affine& a, const Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+// The pieces, records and what they use of one walked frame.
+struct WalkedFrame {
+  DrawList list;
+  std::vector<ClipRecord> records;
+  std::vector<const Cover*> covers;
+  std::vector<const TextImage*> texts;
+  void clear() {
+    list.clear();
+    records.clear();
+    covers.clear();
+    texts.clear();
+  }
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -112,7 +148,18 @@ struct Renderer::Impl {
   // rows begin in their cache lines (-1: not known).
   SDL_Surface* surface = nullptr;
   int fill_phase = -1;
-  DrawList frame;
+  // This frame's walk and the last one's, whose pieces it may take again.
+  WalkedFrame walked[2];
+  WalkedFrame* now = &walked[0];
+  WalkedFrame* last = &walked[1];
+  DrawList& frame() { return now->list; }
+  // Where the clips being walked were in the last frame's records: the
+  // records of their parent's children, and the one after the last found.
+  struct Scope {
+    std::size_t begin = 0, next = 0, end = 0;
+  } scope;
+  bool glow_below = false;  // the clip being walked holds a glow
+  PixelRect walked_clip;    // the output the last frame was walked for
   std::vector<std::unique_ptr<DrawList>> glow_lists;  // one per nesting depth of glowing clips
   int glow_depth = 0;
   RenderStats stats;
@@ -141,6 +188,8 @@ struct Renderer::Impl {
   void repaint(const std::vector<PixelRect>& rects);
   void copy_to_window();
   void emit_clip(const Clip& clip, const Affine& parent, float parent_alpha, DrawList& out, bool honour_glow);
+  const ClipRecord* last_record(const Clip& clip);
+  void reuse(const ClipRecord& r);
   void emit_children(const Clip& clip, const Affine& t, float alpha, DrawList& out);
   void emit_glowing(const Clip& clip, const Affine& t, float alpha, DrawList& out);
   void emit_shape(const Clip& owner, const art::Shape& s, const Affine& t, float alpha, DrawList& out);
@@ -172,11 +221,13 @@ void Renderer::Impl::begin_frame() {
     const auto at = reinterpret_cast<std::uintptr_t>(surface->pixels);
     if (at % 4 == 0) fill_phase = static_cast<int>(at % 64 / 4);
   }
-  frame.set_fill_layout(fill_phase, w);
-  frame.set_direct_surface(fill_phase >= 0 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+  for (WalkedFrame& f : walked) {
+    f.list.set_fill_layout(fill_phase, w);
+    f.list.set_direct_surface(fill_phase >= 0 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
                                    !SDL_MUSTLOCK(surface)
-                               ? surface
-                               : nullptr);
+                                    ? surface
+                                    : nullptr);
+  }
   if (keeps_own_picture() && ensure_stage_texture(w, h)) target = stage_texture.get();
 }
 
@@ -213,12 +264,14 @@ void Renderer::Impl::add_mesh(const Mesh& mesh, const Affine& t, SDL_Color color
   }
   if (software) {
     const PlacedCover c = covers.get(mesh, t, cover_clip, smooth);
+    if (glow_depth == 0) now->covers.push_back(&c.cover);
     out.add_rects(c.cover.rects, color, key, c.bounds(), c.largest(), &c.cover.edges, c.dx, c.dy);
   } else if (smooth) {
     // The same pixels and shares as on the software path, as triangles on
     // whole pixels: the picture agrees across renderers, and stays crisp at
     // every output size since the shares are worked out in output pixels.
     const PlacedCover c = covers.get(mesh, t, cover_clip, true);
+    if (glow_depth == 0) now->covers.push_back(&c.cover);
     out.add_rect_triangles(c.cover.rects, c.cover.edges, color, key, c.largest(), c.dx, c.dy);
   } else {
     out.add_mesh(mesh, t, color, key, inner);
@@ -229,8 +282,8 @@ void Renderer::Impl::end_frame() {
   text.end_frame();
   glow.end_frame();
   covers.end_frame();
-  stats.triangles = frame.triangle_count();
-  stats.rects = frame.rect_count();
+  stats.triangles = frame().triangle_count();
+  stats.rects = frame().rect_count();
   stats.glows_rebuilt = glow.rebuilt_last_frame();
   stats.covers_built = covers.built_last_frame();
 }
@@ -241,6 +294,7 @@ void Renderer::Impl::emit_text(const Clip& owner, const art::Shape& s, const Aff
   if (value.empty() || ky <= 0) return;
   const TextImage* img = text.get(value, static_cast<int>(std::lround(s.font_size * ky)), s.bold, s.align);
   if (!img) return;
+  if (glow_depth == 0) now->texts.push_back(img);
   const float tw = static_cast<float>(img->w) / ky, th = static_cast<float>(img->h) / ky;
   float x = s.x;
   if (s.align == art::Align::Center) x = s.x + (s.w - tw) / 2;
@@ -310,6 +364,51 @@ void Renderer::Impl::emit_glowing(const Clip& clip, const Affine& t, float alpha
   cover_clip = saved;
   glow.paint(&clip, content, params, alpha, out, target, output);
   ++stats.glows;
+  glow_below = true;
+}
+
+const ClipRecord* Renderer::Impl::last_record(const Clip& clip) {
+  // Children mostly stand in the order they stood: look on from the last
+  // one found, then from the start.
+  const std::vector<ClipRecord>& records = last->records;
+  for (std::size_t i = scope.next; i < scope.end; i = records[i].end)
+    if (records[i].clip == &clip) {
+      scope.next = records[i].end;
+      return &records[i];
+    }
+  for (std::size_t i = scope.begin; i < scope.next && i < scope.end; i = records[i].end)
+    if (records[i].clip == &clip) {
+      scope.next = records[i].end;
+      return &records[i];
+    }
+  return nullptr;
+}
+
+void Renderer::Impl::reuse(const ClipRecord& r) {
+  const std::size_t at = static_cast<std::size_t>(&r - last->records.data());
+  const std::size_t records = now->records.size(), first_piece = now->list.pieces().size();
+  const std::size_t kept_covers = now->covers.size(), kept_texts = now->texts.size();
+  for (std::size_t i = at; i < r.end; ++i) {
+    ClipRecord c = last->records[i];
+    c.end = c.end - at + records;
+    c.first_piece = c.first_piece - r.first_piece + first_piece;
+    c.end_piece = c.end_piece - r.first_piece + first_piece;
+    c.first_cover = c.first_cover - r.first_cover + kept_covers;
+    c.end_cover = c.end_cover - r.first_cover + kept_covers;
+    c.first_text = c.first_text - r.first_text + kept_texts;
+    c.end_text = c.end_text - r.first_text + kept_texts;
+    now->records.push_back(c);
+  }
+  now->list.copy_pieces(last->list, r.first_piece, r.end_piece);
+  for (std::size_t i = r.first_cover; i < r.end_cover; ++i) {
+    covers.keep(*last->covers[i]);
+    now->covers.push_back(last->covers[i]);
+  }
+  for (std::size_t i = r.first_text; i < r.end_text; ++i) {
+    text.keep(*last->texts[i]);
+    now->texts.push_back(last->texts[i]);
+  }
+  stats.reused += r.end_piece - r.first_piece;
 }
 
 void Renderer::Impl::emit_clip(const Clip& clip, const Affine& parent, float parent_alpha, DrawList& out,
@@ -318,10 +417,29 @@ void Renderer::Impl::emit_clip(const Clip& clip, const Affine& parent, float par
   const float alpha = parent_alpha * std::clamp(clip.alpha(), 0.0f, 1.0f);
   if (alpha <= 0) return;
   const Affine t = parent * clip.local_transform();
-  if (honour_glow && clip.glow())
-    emit_glowing(clip, t, alpha, out);
-  else
-    emit_children(clip, t, alpha, out);
+  if (honour_glow && clip.glow()) return emit_glowing(clip, t, alpha, out);
+  // A glow's content is collected apart, and walked whole.
+  if (glow_depth > 0) return emit_children(clip, t, alpha, out);
+  const ClipRecord* was = last_record(clip);
+  if (was && was->reusable && was->revision == clip.subtree_revision() && was->alpha == alpha &&
+      same_transform(was->t, t))
+    return reuse(*was);
+  const std::size_t index = now->records.size();
+  now->records.push_back(ClipRecord{&clip, clip.subtree_revision(), t, alpha, true, 0, out.pieces().size(), 0,
+                                    now->covers.size(), 0, now->texts.size(), 0});
+  const Scope outer = scope;
+  const std::size_t below = was ? static_cast<std::size_t>(was - last->records.data()) + 1 : 0;
+  scope = was ? Scope{below, below, was->end} : Scope{};
+  const bool glow_outer = std::exchange(glow_below, false);
+  emit_children(clip, t, alpha, out);
+  scope = outer;
+  ClipRecord& r = now->records[index];
+  r.reusable = !glow_below;
+  r.end = now->records.size();
+  r.end_piece = out.pieces().size();
+  r.end_cover = now->covers.size();
+  r.end_text = now->texts.size();
+  glow_below = glow_below || glow_outer;
 }
 
 Renderer::Renderer(SDL_Renderer* r, const art::Pack& pack, std::string font_path, std::string bold_font_path)
@@ -361,7 +479,7 @@ void Renderer::Impl::repaint(const std::vector<PixelRect>& rects) {
       ++stats.batches;
     }
     std::size_t calls = 0;
-    if (frame.submit(renderer, todo, r, &calls) != 0)
+    if (frame().submit(renderer, todo, r, &calls) != 0)
       warnings.once("geometry", std::string("some shapes were not drawn: ") + SDL_GetError());
     stats.batches += calls;
     stats.drawn += todo.size();
@@ -392,19 +510,26 @@ bool Renderer::draw(const std::vector<const Clip*>& layers) {
   m.stats.repainted = 0;
   m.stats.batches = 0;
   m.stats.drawn = 0;
+  m.stats.reused = 0;
   if (!everything && m.layers_now == m.shown_layers) {
     // No clip changed: the picture stands as it is.
     if (window_lost) m.copy_to_window();
     m.stats.changed = window_lost;
     return window_lost;
   }
-  m.frame.clear();
+  std::swap(m.now, m.last);
+  m.now->clear();
+  // Kept pieces hold rectangles worked out for the last frame's output.
+  if (!(m.cover_clip == m.walked_clip)) m.last->records.clear();
+  m.walked_clip = m.cover_clip;
+  m.scope = Impl::Scope{0, 0, m.last->records.size()};
+  m.glow_below = false;
   m.stats.glows = 0;
   const Affine to_pixels = Affine::scale(m.px_x, m.px_y);
   for (const Clip* layer : layers)
-    if (layer) m.emit_clip(*layer, to_pixels, 1.0f, m.frame, true);
+    if (layer) m.emit_clip(*layer, to_pixels, 1.0f, m.frame(), true);
   m.pieces.clear();
-  for (const DrawList::Piece& p : m.frame.pieces()) m.pieces.push_back(FramePiece{p.key, p.bounds, p.cover, p.whole});
+  for (const DrawList::Piece& p : m.frame().pieces()) m.pieces.push_back(FramePiece{p.key, p.bounds, p.cover, p.whole});
   const std::vector<PixelRect> rects = m.damage.update(m.pieces, PixelRect{0, 0, w, h}, everything);
   if (!rects.empty()) m.repaint(rects);
   if (own && (!rects.empty() || window_lost)) m.copy_to_window();

@@ -9,7 +9,8 @@
 //
 // The picture is retained: a frame repaints only what changed since the last
 // one (damage.hpp), and a frame in which no clip changed costs next to
-// nothing. SDL's software renderer and target textures keep their pixels, so
+// nothing; a clip in which nothing changed (Clip::subtree_revision), drawn
+// where it was, hands over its pieces of the last frame without a walk. SDL's software renderer and target textures keep their pixels, so
 // the picture is kept in place there; a window's picture is lost at every
 // present, so an accelerated renderer drawing to the window keeps it in a
 // stage texture of its own and copies that to the window.
@@ -33,6 +34,7 @@ struct RenderStats {
   std::size_t triangles = 0;
   std::size_t rects = 0;      // filled rectangles (shapes on SDL's software renderer)
   int covers_built = 0;       // shapes whose rectangles were worked out anew
+  std::size_t reused = 0;     // pieces taken whole from the last frame (clips in which nothing changed)
   int glows = 0;              // glowing clips drawn
   int glows_rebuilt = 0;      // of those, glows worked out anew
 };

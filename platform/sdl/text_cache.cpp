@@ -88,15 +88,18 @@ const TextImage* TextCache::get(const std::string& text, int pixel_size, bool bo
   if (it == entries_.end()) {
     Entry e;
     if (TTF_Font* f = font(bold, pixel_size)) {
-      e.texture = render(f, text, align, &e.image.w, &e.image.h);
-      e.image.texture = e.texture.get();
-      e.image.serial = next_serial_++;
+      e.owned = render(f, text, align, &e.w, &e.h);
+      e.texture = e.owned.get();
+      e.serial = next_serial_++;
     }
     it = entries_.emplace(key, std::move(e)).first;
   }
   it->second.last_used = frame_;
-  return it->second.image.texture ? &it->second.image : nullptr;
+  const TextImage& image = it->second;
+  return image.texture ? &image : nullptr;
 }
+
+void TextCache::keep(const TextImage& image) { static_cast<const Entry&>(image).last_used = frame_; }
 
 void TextCache::end_frame() {
   ++frame_;

@@ -33,15 +33,17 @@ class TextCache {
 
   // Null when the text cannot be drawn (no font, empty text); the reason is warned once.
   const TextImage* get(const std::string& text, int pixel_size, bool bold, art::Align align);
+  // Counts `image` (from get) as used in this frame, as get does.
+  void keep(const TextImage& image);
   // Drops textures unused for a few seconds.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
 
  private:
-  struct Entry {
-    TexturePtr texture;
-    TextImage image;
-    std::int64_t last_used = 0;
+  // get hands out an entry as its image; keep finds the entry from it.
+  struct Entry : TextImage {
+    TexturePtr owned;
+    mutable std::int64_t last_used = 0;
   };
   TTF_Font* font(bool bold, int pixel_size);
   TexturePtr render(TTF_Font* f, const std::string& text, art::Align align, int* w, int* h);

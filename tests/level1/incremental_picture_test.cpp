@@ -92,6 +92,30 @@ TEST(IncrementalPictures, EveryFrameOfTheWalkthroughMatchesAWholeRedraw) {
             << " pixels a frame on average\n";
 }
 
+// Knowing its surface, the software path fills and blends shapes straight
+// into it and takes clips in which nothing changed from the last frame:
+// every frame as SDL's own fills draw it whole.
+TEST(IncrementalPictures, DrawnStraightIntoTheSurfaceMatchesSdlsOwnWholeRedraw) {
+  const art::Pack& pack = game_level_pack();
+  const Fonts fonts;
+  if (fonts.regular.empty()) GTEST_SKIP() << "no font: " << fonts.error;
+  Canvas kept(pack, fonts.regular, fonts.bold, true), whole(pack, fonts.regular, fonts.bold, false);
+  kept.renderer->set_output_surface(kept.surface.get());
+  long frames = 0, mismatches = 0, taken = 0;
+  play_walkthrough([&](app::FakeRun& run) {
+    const std::vector<const Clip*> layers = run.session().layers();
+    kept.renderer->draw(layers);
+    whole.renderer->draw(layers);
+    ++frames;
+    taken += kept.renderer->last_stats().reused > 0;
+    const long at = first_difference(kept.surface.get(), whole.surface.get());
+    if (at >= 0 && ++mismatches <= 3)
+      ADD_FAILURE() << "frame " << frames << " differs first at pixel (" << at % 800 << ", " << at / 800 << ")";
+  });
+  EXPECT_EQ(mismatches, 0) << "of " << frames << " frames";
+  EXPECT_GT(taken, 0);
+}
+
 // The window's renderer keeps its picture in a stage texture and culls by
 // the inner rectangles of shapes drawn as triangles. Every eighth frame is
 // compared (reading a window back is slow); every frame is drawn.

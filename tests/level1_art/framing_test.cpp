@@ -116,14 +116,21 @@ struct Border {
 // them; Harrow Hall's hints still lie across the edges of its furniture.
 bool square_borders_checked(int level) { return level != 1; }
 
+// A sub-zoom dims the whole close-up with a plain box: the borders under it
+// are not seen. A plain box of a thing (a clasp, a dial window) hides none.
+bool dims_the_close_up(const Clip& clip, const art::Shape& s) {
+  if (s.kind != art::ShapeKind::Rect || (s.stroke && s.stroke->a > 0)) return false;
+  const Rect box = stage_box(clip, s);
+  return inside(kCloseUp, box) && box.w * box.h >= 0.8f * kCloseUp.w * kCloseUp.h;
+}
+
 std::vector<Border> borders_of(const Clip& clip, bool square_borders) {
   std::vector<Border> out = {{kCloseUp, 2}};
   for (const art::Shape* s : shapes_on_frame(clip)) {
     const bool outlined = s->stroke && s->stroke->a > 0;
     if ((s->kind == art::ShapeKind::RoundRect || (square_borders && s->kind == art::ShapeKind::Rect)) && outlined)
       out.push_back({stage_box(clip, *s), s->stroke_width});
-    // A sub-zoom dims the whole close-up: the borders under it are not seen.
-    if (s->kind == art::ShapeKind::Rect && !outlined && inside(stage_box(clip, *s), kCloseUp)) out.resize(1);
+    if (dims_the_close_up(clip, *s)) out.resize(1);
   }
   return out;
 }
@@ -244,13 +251,13 @@ TEST_P(Level1Framing, NoCaptionLiesOnAControlOrABorder) {
 // The outlined boxes of the unnamed pictures a close-up places (the cover
 // of a thing, with its frame, that lifts when the thing opens); none while a
 // sub-zoom dims them.
-std::vector<Border> picture_borders_of(const Clip& clip) {
+// `only`, when given, is the one picture to take.
+std::vector<Border> picture_borders_of(const Clip& clip, const Clip* only = nullptr) {
   std::vector<Border> out;
   for (const art::Shape* s : shapes_on_frame(clip))
-    if (s->kind == art::ShapeKind::Rect && !(s->stroke && s->stroke->a > 0) && inside(stage_box(clip, *s), kCloseUp))
-      return out;
+    if (dims_the_close_up(clip, *s)) return out;
   for (const ClipPtr& k : clip.children()) {
-    if (!k->visible() || !k->name().empty() || !k->children().empty()) continue;
+    if (!k->visible() || !k->name().empty() || !k->children().empty() || (only && k.get() != only)) continue;
     for (const art::Shape* s : shapes_on_frame(*k)) {
       const bool outlined = s->stroke && s->stroke->a > 0;
       if ((s->kind == art::ShapeKind::RoundRect || s->kind == art::ShapeKind::Rect) && outlined)
@@ -304,7 +311,12 @@ bool is_card(const Clip& clip) {
 TEST_P(Level1Framing, NoCardLiesAcrossABorder) {
   if (!square_borders_checked(GetParam().level)) GTEST_SKIP() << "Harrow Hall's boards are not boxed";
   each_close_up_frame([](const std::string& where, const Clip& clip, const Rect&) {
-    const std::vector<Border> boxes = borders_of(clip, true);
+    std::vector<Border> boxes = borders_of(clip, true);
+    // The thing's open look, faded in over it: the card lies in its dark
+    // inside, not across the inside's edge or over a clasp beside it.
+    for (const ClipPtr& k : clip.children())
+      if (k->visible() && !is_card(*k))
+        for (const Border& b : picture_borders_of(clip, k.get())) boxes.push_back(b);
     for (const ClipPtr& k : clip.children()) {
       if (!k->visible() || !is_card(*k)) continue;
       for (const Border& b : boxes)

@@ -350,6 +350,26 @@ TEST(Level3Pictures, TheTakeTagStandsBelowTheDiscItNames) {
   for (const Rect& r : disc) EXPECT_FALSE(tag->overlaps(r)) << "the tag lies across the disc or its ring";
 }
 
+// The gate's tally fills a dot per press while the try is right; once a
+// wrong press has spoilt it, the tally stops counting: presses that follow
+// (the game still counts them) add no dots.
+TEST(Level3Pictures, TheStudTallyStopsFillingOnceTheTryIsSpoilt) {
+  const int k = static_cast<int>(levels::level3::puzzles().ordered_press_locks.front().order.size());
+  const art::Symbol* tally = game_pack().find("L3Tally");
+  ASSERT_TRUE(tally);
+  const auto filled_dots = [&](int frame) {
+    int n = 0;
+    for (const art::Shape& sh : tally->shapes)
+      n += sh.kind == art::ShapeKind::Ellipse && sh.fill && sh.fill->a > 0 && frame >= sh.first_frame &&
+           frame <= sh.last_frame;
+    return n;
+  };
+  for (int n = 0; n <= k; ++n) {
+    EXPECT_EQ(filled_dots(1 + n), n) << n << " presses, the try still right";
+    EXPECT_EQ(filled_dots(1 + n + k + 1), 0) << n << " presses, the try spoilt";
+  }
+}
+
 TEST(Level3Pictures, TheChalkBoardMarksTheGateStudsInTheirOrder) {
   const puzzles::OrderedPressTable& lock = levels::level3::puzzles().ordered_press_locks.front();
   const art::Symbol& board = at(inner_path(19));

@@ -52,7 +52,6 @@ art::Shape text(std::string value, float x, float y, float w, float h, float siz
   return s;
 }
 
-namespace {
 void add_symbol(art::Pack& pack, const std::string& name, std::vector<art::Shape> shapes) {
   art::Symbol sym;
   sym.name = name;
@@ -62,7 +61,20 @@ void add_symbol(art::Pack& pack, const std::string& name, std::vector<art::Shape
   }
   pack.symbols[name] = std::move(sym);
 }
-}  // namespace
+
+void add_child(art::Pack& pack, const std::string& parent, const std::string& symbol, const std::string& name, float x,
+               float y) {
+  art::Placement p;
+  p.symbol = symbol;
+  p.name = name;
+  art::Keyframe k;
+  k.x = x;
+  k.y = y;
+  p.keys.push_back(k);
+  art::Symbol& in = pack.symbols[parent];
+  in.items.push_back({art::Item::Kind::Child, in.children.size()});
+  in.children.push_back(p);
+}
 
 art::Pack two_level_pack(std::vector<art::Shape> root_shapes, std::vector<art::Shape> kid_shapes, float kid_x,
                          float kid_y) {
@@ -70,16 +82,7 @@ art::Pack two_level_pack(std::vector<art::Shape> root_shapes, std::vector<art::S
   pack.root = "Root";
   add_symbol(pack, "Root", std::move(root_shapes));
   add_symbol(pack, "Kid", std::move(kid_shapes));
-  art::Placement p;
-  p.symbol = "Kid";
-  p.name = "kid";
-  art::Keyframe k;
-  k.x = kid_x;
-  k.y = kid_y;
-  p.keys.push_back(k);
-  art::Symbol& root = pack.symbols["Root"];
-  root.items.push_back({art::Item::Kind::Child, root.children.size()});
-  root.children.push_back(p);
+  add_child(pack, "Root", "Kid", "kid", kid_x, kid_y);
   return pack;
 }
 

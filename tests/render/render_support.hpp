@@ -30,6 +30,12 @@ constexpr art::Color kBlue{0, 0, 255, 255};
 constexpr art::Color kWhite{255, 255, 255, 255};
 constexpr art::Color kBlack{0, 0, 0, 255};
 
+// A symbol `name` drawing `shapes`, added to the pack.
+void add_symbol(art::Pack& pack, const std::string& name, std::vector<art::Shape> shapes);
+// An instance `name` of `symbol` placed at (x, y) on top of symbol `parent`.
+void add_child(art::Pack& pack, const std::string& parent, const std::string& symbol, const std::string& name, float x,
+               float y);
+
 // A pack whose root symbol "Root" draws `root_shapes` and then holds one
 // child "kid" (symbol "Kid" drawing `kid_shapes`) at (kid_x, kid_y).
 art::Pack two_level_pack(std::vector<art::Shape> root_shapes, std::vector<art::Shape> kid_shapes, float kid_x = 0,

@@ -66,9 +66,9 @@ TEST(DrawList, PiecesShareACallUntilRectanglesAColourOrBlendingBreakIt) {
   EXPECT_EQ(calls, 4u);  // triangles (blended, as some are), red rects, blue rects, triangles
 }
 
-// Edge pixels blended straight into the surface come out as SDL's own
-// blended fill makes them, for every alpha over every kind of pixel.
-TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
+// Pixels blended or filled straight into the surface come out as SDL's own
+// fills make them, for every alpha over every kind of pixel.
+TEST(DrawList, BlendingAndFillingStraightIntoTheSurfaceMatchSdl) {
   Soft sdl_side, ours;
   const int w = 256, h = 64;
   std::uint32_t seed = 12345;
@@ -88,6 +88,16 @@ TEST(DrawList, BlendingStraightIntoTheSurfaceMatchesSdl) {
     SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl_side.renderer.get(), &column);
     sdl::blend_over(ours.surface.get(), &column, 1, c);
+  }
+  // Opaque fills, without blending, over some of it.
+  SDL_SetRenderDrawBlendMode(sdl_side.renderer.get(), SDL_BLENDMODE_NONE);
+  for (int i = 0; i < 40; ++i) {
+    const SDL_Color c{static_cast<Uint8>(next()), static_cast<Uint8>(next()), static_cast<Uint8>(next()), 255};
+    const SDL_Rect box{static_cast<int>(next() % 200), static_cast<int>(next() % 50), 1 + static_cast<int>(next() % 56),
+                       1 + static_cast<int>(next() % 14)};
+    SDL_SetRenderDrawColor(sdl_side.renderer.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_side.renderer.get(), &box);
+    sdl::fill_opaque(ours.surface.get(), &box, 1, c);
   }
   SDL_RenderPresent(sdl_side.renderer.get());
   int differ = 0;
@@ -177,6 +187,116 @@ TEST(Renderer, MovedShapesLookAsIfDrawnAfreshWherever) {
       }
     EXPECT_EQ(differ, 0);
   }
+}
+
+// Root > kid > grand, and root > other: a clip in which nothing changed is
+// taken whole from the last frame, so each way its pixels could still move
+// is tried against a fresh renderer's picture.
+art::Pack nested_pack() {
+  art::Shape ring = ellipse(1.3f, 2.1f, 12.5f, 9.3f, kRed);
+  ring.stroke = kWhite;
+  ring.stroke_width = 1.5f;
+  art::Pack pack = two_level_pack({rect(0, 0, 100, 100, kBlack)}, {ring, rect(16, 0, 5, 5, kBlue)}, 10.5f, 20);
+  pack.stage_width = pack.stage_height = 100;
+  add_symbol(pack, "Grand", {polygon({{0.2f, 0.4f}, {9.7f, 3.1f}, {2.6f, 8.8f}}, kWhite)});
+  add_child(pack, "Kid", "Grand", "grand", 4, 14);
+  add_symbol(pack, "Other", {ellipse(0, 0, 20.5f, 14.25f, kBlue)});
+  add_child(pack, "Root", "Other", "other", 50, 60);
+  return pack;
+}
+
+// The picture a fresh renderer draws, pixel for pixel, after every step.
+int pixels_unlike_a_fresh_picture(const Stage& stage, SDL_Surface* kept) {
+  Soft fresh_out(kept->w, kept->h);
+  sdl::Renderer fresh(fresh_out.renderer.get(), stage.pack(), regular_font(), "");
+  fresh.draw({stage.root().get()});
+  int differ = 0;
+  for (int y = 0; y < kept->h; ++y)
+    for (int x = 0; x < kept->w; ++x) {
+      const Rgba a = pixel(kept, x, y), b = pixel(fresh_out.surface.get(), x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  return differ;
+}
+
+TEST(Renderer, ClipsInWhichNothingChangedAreTakenFromTheLastFrameOnlyWhileTheyDrawTheSame) {
+  art::Pack pack = nested_pack();
+  Stage stage(pack);
+  Clip& root = *stage.root();
+  Clip& kid = *root.child("kid");
+  Clip& grand = *kid.child("grand");
+  Clip& other = *root.child("other");
+  Soft out(200, 200);
+  sdl::Renderer r(out.renderer.get(), pack, "", "");
+  r.set_output_surface(out.surface.get());
+  enum Taken { None, Some };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Taken taken;
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, None},
+      {"a sibling moved: kid and grand are taken", [&] { other.set_position(52, 61); }, Some},
+      {"the parent moved, not the kid", [&] { root.set_position(3, 2.25f); }, None},
+      {"the parent faded, not the kid", [&] { root.set_alpha(0.5f); }, None},
+      {"the parent scaled", [&] { root.set_scale(1.5f, 1.5f); }, None},
+      {"the parent back as it was", [&] { root.set_scale(1, 1); root.set_alpha(1); root.set_position(0, 0); }, None},
+      {"grand hidden", [&] { grand.set_visible(false); }, Some},
+      {"grand shown", [&] { grand.set_visible(true); }, Some},
+      {"grand moved by part of a pixel", [&] { grand.set_position(4.3f, 14); }, Some},
+      {"grand faded", [&] { grand.set_alpha(0.4f); }, Some},
+      {"grand brought below the kid's shapes", [&] { kid.set_child_index(grand, 0); }, Some},
+      {"kid hidden", [&] { kid.set_visible(false); }, Some},
+      {"kid shown", [&] { kid.set_visible(true); }, Some},
+      {"kid moved, other taken", [&] { kid.set_position(30.25f, 5); }, Some},
+      {"other in front of kid", [&] { root.set_child_index(other, 1); }, Some},
+      {"grand glows", [&] { grand.set_glow(Glow{}); }, Some},
+      {"a sibling moved while grand glows: kid is walked", [&] { other.set_position(50, 60); }, None},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    r.draw({stage.root().get()});
+    if (s.taken == None)
+      EXPECT_EQ(r.last_stats().reused, 0u);
+    else
+      EXPECT_GT(r.last_stats().reused, 0u);
+    EXPECT_EQ(pixels_unlike_a_fresh_picture(stage, out.surface.get()), 0);
+    // Drawn whole again: every taken piece is drawn.
+    r.invalidate();
+    r.draw({stage.root().get()});
+    EXPECT_EQ(pixels_unlike_a_fresh_picture(stage, out.surface.get()), 0);
+  }
+  EXPECT_TRUE(r.take_warnings().empty());
+}
+
+// Taken pieces point at kept rectangles and text pictures: those stay while
+// the pieces are taken, longer than unused ones are kept.
+TEST(Renderer, WhatTakenPiecesDrawStaysWhileTheyAreTaken) {
+  const std::string font = regular_font();
+  if (font.empty()) GTEST_SKIP() << "no font";
+  art::Pack pack = nested_pack();
+  pack.symbols["Grand"].items.push_back({art::Item::Kind::Shape, pack.symbols["Grand"].shapes.size()});
+  pack.symbols["Grand"].shapes.push_back(text("kept", 0, 10, 40, 12, 9, art::Align::Left, false, kWhite));
+  Stage stage(pack);
+  Clip& other = *stage.root()->child("other");
+  Soft out(200, 200);
+  sdl::Renderer r(out.renderer.get(), pack, font, "");
+  r.set_output_surface(out.surface.get());
+  for (int i = 0; i < 400; ++i) {
+    other.set_position(50 + static_cast<float>(i % 7), 60);
+    r.draw({stage.root().get()});
+    if (i > 0) {
+      ASSERT_GT(r.last_stats().reused, 0u) << "frame " << i;
+    }
+  }
+  // Drawn whole: the taken pieces are all drawn again.
+  r.invalidate();
+  r.draw({stage.root().get()});
+  EXPECT_GT(r.last_stats().reused, 0u);
+  EXPECT_EQ(pixels_unlike_a_fresh_picture(stage, out.surface.get()), 0);
+  EXPECT_TRUE(r.take_warnings().empty());
 }
 
 TEST(Renderer, GlowIsWorkedOutAgainOnlyWhenThePictureChanges) {

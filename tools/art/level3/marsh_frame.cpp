@@ -27,11 +27,12 @@ Shapes keep_picture() {
   Shapes s = {rect(0, 0, 800, 480, {marsh::sky}),
               polygon({{0, 330}, {220, 300}, {480, 320}, {800, 295}, {800, 480}, {0, 480}}, {marsh::fen}),
               polygon({{0, 380}, {300, 360}, {560, 372}, {800, 350}, {800, 480}, {0, 480}}, {marsh::water}),
-              rect(300, 170, 200, 160, {marsh::stone_dark, marsh::stone, 2}),
-              rect(440, 90, 70, 240, {marsh::stone_dark, marsh::stone, 2}),
-              rect(458, 118, 34, 40, {marsh::lantern}),
-              rect(370, 260, 50, 70, {marsh::peat_dark})};
-  for (int i = 0; i < 5; ++i) s.push_back(rect(300 + 40 * fl(i), 156, 24, 16, {marsh::stone_dark}));
+              rect(300, 170, 200, 160, {marsh::stone_dark, marsh::stone, 2})};
+  // The wall's battlements stand behind the tower, so none crosses its lit
+  // window.
+  for (int i = 0; i < 4; ++i) s.push_back(rect(300 + 40 * fl(i), 156, 24, 16, {marsh::stone_dark}));
+  s.insert(s.end(), {rect(440, 90, 70, 240, {marsh::stone_dark, marsh::stone, 2}), rect(458, 118, 34, 40, {marsh::lantern}),
+                     rect(370, 260, 50, 70, {marsh::peat_dark})});
   for (int i = 0; i < 9; ++i)
     s.push_back(line({{40 + 80 * fl(i), 400}, {52 + 80 * fl(i), 340}}, marsh::reed, 3));
   return s;
@@ -207,8 +208,9 @@ void add_marsh_parts(Book& book) {
   button.stop_every_frame();
   book.add(marsh_button_symbol(), button);
 
-  // The gate's tally: frame 1 + n shows n presses made, K + 1 frames further
-  // the same once the try is spoilt.
+  // The gate's tally: frame 1 + n shows n presses made; K + 1 frames further
+  // the try is spoilt, and the tally stops counting: every such frame shows
+  // its dots hollow, however many presses follow.
   const int k = static_cast<int>(levels::level3::puzzles().ordered_press_locks.front().order.size());
   Symbol tally(2 * k + 2);
   for (int spoilt = 0; spoilt <= 1; ++spoilt)
@@ -220,7 +222,7 @@ void add_marsh_parts(Book& book) {
                                {14, spoilt ? "#f4a28c" : marsh::bone, "left", true})});
       for (int i = 0; i < k; ++i) {
         const float x = 40 + 26 * fl(i);
-        tally.add_on(f, f, {ellipse(x, 0, 8, 8, {i < n ? (spoilt ? marsh::berry_bright : marsh::lantern) : "#00000000", edge, 2})});
+        tally.add_on(f, f, {ellipse(x, 0, 8, 8, {i < n && !spoilt ? marsh::lantern : "#00000000", edge, 2})});
       }
     }
   book.add(marsh_tally_symbol(), tally.stop_every_frame());

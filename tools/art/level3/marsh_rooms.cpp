@@ -5,6 +5,7 @@
 // opens, as that lock's table holds it.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "furniture.hpp"
@@ -76,7 +77,10 @@ const puzzles::DialLockTable* dial_lock(int n) {
 
 // ---------------------------------------------------------------- the things in the rooms
 
-enum class Thing { Chest, Cupboard, Jar, Niche, Crate, Barrel, Strongbox };
+enum class Thing {
+  SignalBox, IronChest, GearHousing, Strongbox, LampNiche, ScalePan, OrganPipes, HeronPerch,
+  OilLamp, ShellBasin, RopeLocker, FlaskRack, ReedChest, CandleBox, TinyChest, BoneCasket
+};
 
 struct Place {
   int zoom;
@@ -87,17 +91,17 @@ struct Place {
 
 // Zones drawn as one of the things above; the others are drawn by hand below.
 constexpr Place kPlaces[] = {
-    {1, "Signal box", Thing::Cupboard, 105, 135},   {2, "Iron chest", Thing::Chest, 215, 135},
-    {3, "Gear housing", Thing::Crate, 565, 135},    {4, "Strongbox", Thing::Strongbox, 445, 135},
-    {5, "Lamp niche", Thing::Niche, 330, 330},      {6, "Scale pan", Thing::Jar, 560, 330},
-    {8, "Organ pipes", Thing::Cupboard, 105, 135},  {9, "Heron perch", Thing::Niche, 230, 135},
-    {10, "Oil lamp", Thing::Jar, 355, 135},         {11, "Shell basin", Thing::Barrel, 480, 135},
-    {12, "Warden's box", Thing::Strongbox, 180, 330}, {13, "Wall safe", Thing::Strongbox, 460, 330},
-    {14, "Rope locker", Thing::Chest, 130, 135},    {15, "Flask rack", Thing::Crate, 300, 135},
-    {16, "Reed chest", Thing::Chest, 480, 135},     {17, "Candle box", Thing::Jar, 200, 330},
+    {1, "Signal box", Thing::SignalBox, 105, 135},     {2, "Iron chest", Thing::IronChest, 215, 135},
+    {3, "Gear housing", Thing::GearHousing, 565, 135}, {4, "Strongbox", Thing::Strongbox, 445, 135},
+    {5, "Lamp niche", Thing::LampNiche, 330, 330},     {6, "Scale pan", Thing::ScalePan, 560, 330},
+    {8, "Organ pipes", Thing::OrganPipes, 105, 135},   {9, "Heron perch", Thing::HeronPerch, 230, 135},
+    {10, "Oil lamp", Thing::OilLamp, 355, 135},        {11, "Shell basin", Thing::ShellBasin, 480, 135},
+    {12, "Warden's box", Thing::Strongbox, 180, 330},  {13, "Wall safe", Thing::Strongbox, 460, 330},
+    {14, "Rope locker", Thing::RopeLocker, 130, 135},  {15, "Flask rack", Thing::FlaskRack, 300, 135},
+    {16, "Reed chest", Thing::ReedChest, 480, 135},    {17, "Candle box", Thing::CandleBox, 200, 330},
     {18, "Grain bin", Thing::Strongbox, 430, 330},
-    {20, "Tiny chest", Thing::Chest, 230, 135},     {22, "Telescope case", Thing::Strongbox, 458, 135},
-    {24, "Bone casket", Thing::Barrel, 230, 330},
+    {20, "Tiny chest", Thing::TinyChest, 230, 135},    {22, "Telescope case", Thing::Strongbox, 458, 135},
+    {24, "Bone casket", Thing::BoneCasket, 230, 330},
 };
 
 const Place* place_of(int n) {
@@ -115,91 +119,240 @@ std::string place_caption(int zoom) {
 
 namespace {
 
-const char* body_fill(Thing t) {
+// A part of a thing's 90 x 76 box, in fractions of it.
+struct Part {
+  float x0, y0, x1, y1;
+};
+
+// Where a thing shows its dark inside once open, in its lower body: below
+// a chest's clasp, clear of a box's lid and of what stands on top.
+Part opening_of(Thing t) {
   switch (t) {
-    case Thing::Chest: return marsh::peat;
-    case Thing::Cupboard: return marsh::stone_dark;
-    case Thing::Jar: return marsh::copper;
-    case Thing::Niche: return marsh::stone;
-    case Thing::Crate: return marsh::reed_dim;
-    case Thing::Barrel: return marsh::peat_dark;
-    case Thing::Strongbox: return marsh::verdigris;
+    case Thing::IronChest:
+    case Thing::ReedChest: return {0.12f, 0.42f, 0.88f, 0.92f};
+    case Thing::TinyChest: return {0.2f, 0.44f, 0.8f, 0.88f};
+    default: return {0.16f, 0.4f, 0.84f, 0.9f};
   }
-  return marsh::stone;
+}
+
+// A chest's body under its lid band, the clasp hanging from the lid above
+// where the chest opens.
+Shapes chest(float x, float y, float w, float h, float s, const char* fill, const char* edge, const char* lid,
+             const char* clasp) {
+  return {rect(x, y + h * 0.3f, w, h * 0.7f, {fill, edge, 2 * s}),
+          rect(x - 2 * s, y + h * 0.12f, w + 4 * s, h * 0.2f, {lid, marsh::ink, 2 * s}),
+          rect(x + w * 0.44f, y + h * 0.28f, w * 0.12f, h * 0.11f, {clasp, marsh::ink, 1 * s})};
 }
 
 // The thing, `s` times its room size (90 x 76), centred on (cx, cy); open,
-// its front shows the dark inside.
+// its front shows the dark inside. Each thing is drawn as what it is, so
+// no two places of the keep share a picture: what stands on top (pipes, a
+// perch, a chimney, candles, flasks, a cog) says what it is, and its body
+// below holds what it keeps.
 Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
   const float w = 90 * s, h = 76 * s, x = cx - w / 2, y = cy - h / 2;
-  const char* fill = lock ? lock_look(lock).colour : body_fill(t);
+  const auto X = [&](float f) { return x + w * f; };
+  const auto Y = [&](float f) { return y + h * f; };
+  const auto box = [&](Part p, const Paint& paint) { return rect(X(p.x0), Y(p.y0), w * (p.x1 - p.x0), h * (p.y1 - p.y0), paint); };
   Shapes out;
+  const auto add = [&](Shapes more) {
+    for (Json& j : more) out.push_back(std::move(j));
+  };
   switch (t) {
-    case Thing::Chest:
-      out = {rect(x, y + h * 0.3f, w, h * 0.7f, {fill, marsh::peat_dark, 2 * s}),
-             rect(x - 2 * s, y + h * 0.12f, w + 4 * s, h * 0.2f, {marsh::peat_dark, marsh::ink, 2 * s}),
-             rect(x + w * 0.44f, y + h * 0.3f, w * 0.12f, h * 0.16f, {marsh::reed})};
+    case Thing::SignalBox:
+      // A cabinet with the signal levers standing out of its top, red and
+      // white handles, and the small hatch in its door.
+      for (int i = 0; i < 4; ++i) {
+        const float lx = 0.18f + 0.16f * fl(i), tip = i % 2 ? 0.03f : -0.03f;
+        out.push_back(line({{X(lx), Y(0.28f)}, {X(lx + tip), Y(0.04f)}}, marsh::stone, 3 * s));
+        out.push_back(ellipse(X(lx + tip), Y(0.04f), 3.5f * s, 3.5f * s, {i % 2 ? marsh::bone : marsh::berry_bright, marsh::ink, 1 * s}));
+      }
+      out.push_back(box({0.1f, 0.24f, 0.9f, 1}, {marsh::stone_dark, marsh::ink, 2 * s}));
+      out.push_back(box({0.06f, 0.24f, 0.94f, 0.32f}, {marsh::peat_dark, marsh::ink, 1.5f * s}));
+      out.push_back(box({0.34f, 0.38f, 0.66f, 0.66f}, {marsh::stone, marsh::ink, 1.5f * s}));
+      out.push_back(ellipse(X(0.6f), Y(0.52f), 2.5f * s, 2.5f * s, {marsh::reed}));
       break;
-    case Thing::Cupboard:
-      out = {rect(x + w * 0.1f, y, w * 0.8f, h, {fill, marsh::ink, 2 * s}),
-             line({{cx, y + 4 * s}, {cx, y + h - 4 * s}}, marsh::ink, 2 * s),
-             ellipse(cx - 6 * s, cy, 3 * s, 3 * s, {marsh::reed}), ellipse(cx + 6 * s, cy, 3 * s, 3 * s, {marsh::reed})};
+    case Thing::IronChest:
+      // Grey iron, strapped and riveted.
+      add(chest(x, y, w, h, s, marsh::stone_dark, marsh::ink, marsh::stone, marsh::reed));
+      for (float sx : {0.02f, 0.9f}) {
+        out.push_back(box({sx, 0.12f, sx + 0.08f, 1}, {"#2b302d", marsh::ink, 1 * s}));
+        for (float ry : {0.22f, 0.5f, 0.8f}) out.push_back(ellipse(X(sx + 0.04f), Y(ry), 1.8f * s, 1.8f * s, {marsh::stone}));
+      }
       break;
-    case Thing::Jar:
-      out = {ellipse(cx, cy + h * 0.1f, w * 0.42f, h * 0.42f, {fill, marsh::peat_dark, 2 * s}),
-             rect(cx - w * 0.2f, y + h * 0.02f, w * 0.4f, h * 0.16f, {marsh::peat_dark, marsh::ink, 2 * s})};
+    case Thing::GearHousing:
+      // A cog wheel half out of an iron housing, a smaller one beside it.
+      out.push_back(polygon(gear_points(X(0.24f), Y(0.22f), 0.16f * h, 0.11f * h, 8), {marsh::copper, marsh::peat_dark, 1.5f * s}));
+      out.push_back(polygon(gear_points(X(0.56f), Y(0.3f), 0.28f * h, 0.21f * h, 12), {marsh::copper, marsh::peat_dark, 1.5f * s}));
+      out.push_back(ellipse(X(0.56f), Y(0.3f), 4 * s, 4 * s, {marsh::ink}));
+      out.push_back(box({0.04f, 0.32f, 0.96f, 1}, {marsh::stone, marsh::ink, 2 * s}));
+      for (float bx : {0.1f, 0.9f})
+        for (float by : {0.4f, 0.92f}) out.push_back(ellipse(X(bx), Y(by), 2 * s, 2 * s, {marsh::stone_dark}));
       break;
-    case Thing::Niche:
-      out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}),
-             round_rect(x + w * 0.18f, y + h * 0.14f, w * 0.64f, h * 0.72f, 14 * s, {marsh::ink})};
-      for (int i = 1; i < 4; ++i)
-        out.push_back(line({{x + w * (0.18f + 0.16f * fl(i)), y + h * 0.16f}, {x + w * (0.18f + 0.16f * fl(i)), y + h * 0.84f}},
-                           marsh::stone, 3 * s));
-      break;
-    case Thing::Crate:
-      out = box_front(x, y, w, h, fill, marsh::peat_dark);
-      for (int i = 1; i < 3; ++i) out.push_back(line({{x, y + h * fl(i) / 3}, {x + w, y + h * fl(i) / 3}}, marsh::peat_dark, 2 * s));
-      break;
-    case Thing::Barrel:
-      out = {round_rect(x + w * 0.12f, y, w * 0.76f, h, 18 * s, {fill, marsh::ink, 2 * s}),
-             line({{x + w * 0.12f, y + h * 0.25f}, {x + w * 0.88f, y + h * 0.25f}}, marsh::copper, 3 * s),
-             line({{x + w * 0.12f, y + h * 0.75f}, {x + w * 0.88f, y + h * 0.75f}}, marsh::copper, 3 * s)};
-      break;
-    case Thing::Strongbox:
-      out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s}),
-             round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s})};
-      {
-        // One window per dial of the lock, spread over the dial plate.
+    case Thing::Strongbox: {
+      const char* fill = lock ? lock_look(lock).colour : marsh::verdigris;
+      out = {rect(x, y, w, h, {fill, marsh::stone_dark, 2 * s}), rect(x + w * 0.08f, y + h * 0.1f, w * 0.84f, h * 0.8f, {"", marsh::stone_dark, 2 * s})};
+      // Shut, the dial plate with one window per dial of the lock; open, the
+      // plate has gone with the door and only the dark inside shows.
+      if (!open) {
+        out.push_back(round_rect(cx - w * 0.3f, cy - h * 0.16f, w * 0.6f, h * 0.32f, 4 * s, {marsh::ink, marsh::reed, 1.5f * s}));
         const int dials = lock ? dial_lock(lock)->dials : 3;
         const float step = w * 0.52f / fl(dials), win = step * 0.66f;
         for (int k = 0; k < dials; ++k)
           out.push_back(rect(cx - w * 0.26f + step * fl(k) + (step - win) / 2, cy - h * 0.1f, win, h * 0.2f, {marsh::bone}));
       }
-      if (lock)
-        for (auto& j : lock_emblem(lock, cx, y + h * 0.2f, 6 * s, marsh::bone, marsh::ink)) out.push_back(std::move(j));
+      if (lock) add(lock_emblem(lock, cx, y + h * 0.2f, 6 * s, marsh::bone, marsh::ink));
+      break;
+    }
+    case Thing::LampNiche:
+      // An arched niche in the wall, its lamp hook empty and soot above it.
+      out.push_back(rect(x, y, w, h, {marsh::stone, marsh::stone_dark, 2 * s}));
+      out.push_back(round_rect(X(0.18f), Y(0.08f), w * 0.64f, h * 0.86f, 16 * s, {marsh::ink}));
+      out.push_back(ellipse(cx, Y(0.18f), 0.2f * w, 0.08f * h, {"#00000088"}));
+      out.push_back(line({{cx, Y(0.1f)}, {cx, Y(0.22f)}}, marsh::reed_dim, 2 * s));
+      out.push_back(ellipse(cx, Y(0.26f), 4 * s, 4 * s, {"", marsh::reed_dim, 2 * s}));
+      out.push_back(box({0.14f, 0.9f, 0.86f, 0.98f}, {marsh::stone_dark, marsh::ink, 1.5f * s}));
+      break;
+    case Thing::ScalePan:
+      // A balance on its box: a post, a beam and a pan hanging from each end,
+      // the beam low enough to keep clear of the magnifier.
+      out.push_back(box({0.47f, 0.16f, 0.53f, 0.38f}, {marsh::copper, marsh::peat_dark, 1 * s}));
+      out.push_back(line({{X(0.16f), Y(0.16f)}, {X(0.84f), Y(0.16f)}}, marsh::copper, 3 * s));
+      out.push_back(ellipse(cx, Y(0.16f), 3 * s, 3 * s, {marsh::reed, marsh::ink, 1 * s}));
+      for (float px : {0.2f, 0.8f}) {
+        out.push_back(line({{X(px), Y(0.16f)}, {X(px - 0.08f), Y(0.28f)}}, marsh::reed_dim, 1.2f * s));
+        out.push_back(line({{X(px), Y(0.16f)}, {X(px + 0.08f), Y(0.28f)}}, marsh::reed_dim, 1.2f * s));
+        out.push_back(polygon({{X(px - 0.11f), Y(0.28f)}, {X(px + 0.11f), Y(0.28f)}, {X(px + 0.07f), Y(0.34f)}, {X(px - 0.07f), Y(0.34f)}},
+                              {marsh::copper, marsh::peat_dark, 1.5f * s}));
+      }
+      out.push_back(box({0.1f, 0.36f, 0.9f, 0.98f}, {marsh::peat, marsh::ink, 2 * s}));
+      break;
+    case Thing::OrganPipes:
+      // A row of brass pipes, tallest in the middle, over the organ's case.
+      for (int i = 0; i < 7; ++i) {
+        const float px = 0.1f + 0.115f * fl(i), top = 0.02f + 0.05f * std::abs(fl(i) - 3);
+        out.push_back(box({px, top, px + 0.09f, 0.4f}, {marsh::reed, marsh::peat_dark, 1 * s}));
+        out.push_back(polygon({{X(px + 0.015f), Y(0.32f)}, {X(px + 0.075f), Y(0.32f)}, {X(px + 0.045f), Y(0.27f)}}, {marsh::ink}));
+      }
+      out.push_back(box({0.04f, 0.36f, 0.96f, 1}, {marsh::peat, marsh::ink, 2 * s}));
+      out.push_back(box({0.04f, 0.36f, 0.96f, 0.4f}, {marsh::peat_dark}));
+      break;
+    case Thing::HeronPerch:
+      // A heron of grey stone on a perch, its post on a feed box.
+      out.push_back(box({0.47f, 0.3f, 0.53f, 0.4f}, {marsh::peat, marsh::ink, 1 * s}));
+      out.push_back(round_rect(X(0.1f), Y(0.27f), w * 0.8f, h * 0.06f, 2 * s, {marsh::peat, marsh::ink, 1 * s}));
+      out.push_back(line({{X(0.3f), Y(0.27f)}, {X(0.3f), Y(0.19f)}}, marsh::reed_dim, 1.5f * s));
+      out.push_back(line({{X(0.35f), Y(0.27f)}, {X(0.35f), Y(0.19f)}}, marsh::reed_dim, 1.5f * s));
+      out.push_back(polygon({{X(0.16f), Y(0.1f)}, {X(0.26f), Y(0.2f)}, {X(0.22f), Y(0.12f)}}, {marsh::stone_dark}));
+      out.push_back(ellipse(X(0.33f), Y(0.14f), 0.14f * w, 0.07f * h, {marsh::stone, marsh::ink, 1 * s}));
+      out.push_back(line({{X(0.43f), Y(0.12f)}, {X(0.47f), Y(0.01f)}}, marsh::stone, 3 * s));
+      out.push_back(ellipse(X(0.48f), Y(0.02f), 3 * s, 2.5f * s, {marsh::stone, marsh::ink, 0.8f * s}));
+      out.push_back(line({{X(0.51f), Y(0.02f)}, {X(0.66f), Y(0.06f)}}, marsh::reed, 1.8f * s));
+      out.push_back(box({0.12f, 0.38f, 0.88f, 0.98f}, {marsh::stone_dark, marsh::ink, 2 * s}));
+      break;
+    case Thing::OilLamp:
+      // A copper lamp: its font below, a glass chimney, a small flame.
+      out.push_back(box({0.3f, 0.92f, 0.7f, 1}, {marsh::peat_dark, marsh::ink, 1 * s}));
+      out.push_back(ellipse(X(0.92f), Y(0.62f), 0.08f * w, 0.13f * h, {"", marsh::copper, 2.5f * s}));
+      out.push_back(ellipse(cx, Y(0.64f), 0.42f * w, 0.3f * h, {marsh::copper, marsh::peat_dark, 2 * s}));
+      out.push_back(box({0.38f, 0.28f, 0.62f, 0.36f}, {marsh::reed_dim, marsh::ink, 1 * s}));
+      out.push_back(round_rect(X(0.37f), Y(0.0f), w * 0.26f, h * 0.28f, 6 * s, {"#7fa8c94d", marsh::bone, 1.5f * s}));
+      out.push_back(polygon({{cx, Y(0.08f)}, {X(0.53f), Y(0.18f)}, {cx, Y(0.24f)}, {X(0.47f), Y(0.18f)}}, {marsh::lantern}));
+      break;
+    case Thing::ShellBasin:
+      // A stone basin of water on a plinth, scallop shells set in its rim
+      // and the hollow of one more between them.
+      out.push_back(polygon({{X(0.02f), Y(0.1f)}, {X(0.98f), Y(0.1f)}, {X(0.84f), Y(0.38f)}, {X(0.16f), Y(0.38f)}},
+                            {marsh::stone, marsh::stone_dark, 2 * s}));
+      out.push_back(ellipse(cx, Y(0.1f), 0.48f * w, 0.06f * h, {marsh::water, marsh::stone_dark, 1.5f * s}));
+      for (float sx : {0.3f, 0.5f, 0.7f}) {
+        const float c = X(sx);
+        out.push_back(polygon({{c, Y(0.35f)}, {c - 0.08f * w, Y(0.24f)}, {c - 0.05f * w, Y(0.18f)}, {c, Y(0.16f)},
+                               {c + 0.05f * w, Y(0.18f)}, {c + 0.08f * w, Y(0.24f)}},
+                              sx == 0.5f ? Paint{marsh::ink, marsh::stone_dark, 1 * s} : Paint{"#e8c9b0", marsh::copper, 1 * s}));
+        if (sx != 0.5f) out.push_back(line({{c, Y(0.34f)}, {c, Y(0.18f)}}, marsh::copper, 0.8f * s));
+      }
+      out.push_back(box({0.12f, 0.38f, 0.88f, 0.98f}, {marsh::stone_dark, marsh::ink, 2 * s}));
+      break;
+    case Thing::RopeLocker:
+      // A tall locker, vents at its top, a coil of rope on a peg.
+      out.push_back(box({0.12f, 0, 0.88f, 1}, {"#3d5750", marsh::ink, 2 * s}));
+      for (int i = 0; i < 3; ++i) out.push_back(line({{X(0.2f), Y(0.05f + 0.04f * fl(i))}, {X(0.36f), Y(0.05f + 0.04f * fl(i))}}, marsh::ink, 1.5f * s));
+      out.push_back(ellipse(X(0.56f), Y(0.08f), 2.5f * s, 2.5f * s, {marsh::stone, marsh::ink, 1 * s}));
+      for (float r : {1.0f, 0.78f, 0.56f})
+        out.push_back(ellipse(X(0.56f), Y(0.22f), 0.2f * w * r, 0.13f * h * r, {"", marsh::reed_dim, 2 * s}));
+      out.push_back(line({{X(0.7f), Y(0.28f)}, {X(0.74f), Y(0.37f)}}, marsh::reed_dim, 2 * s));
+      break;
+    case Thing::FlaskRack:
+      // A wooden rack: two flasks on its shelf and the ring where a third
+      // stands, a cabinet under.
+      out.push_back(line({{X(0.04f), Y(0.36f)}, {X(0.04f), Y(0.02f)}, {X(0.96f), Y(0.02f)}, {X(0.96f), Y(0.36f)}}, marsh::peat, 2.5f * s));
+      for (int i = 0; i < 3; ++i) {
+        const float fx = X(0.24f + 0.26f * fl(i));
+        if (i == 1) {
+          out.push_back(ellipse(fx, Y(0.32f), 0.1f * w, 0.03f * h, {marsh::ink, marsh::reed_dim, 1 * s}));
+          continue;
+        }
+        out.push_back(rect(fx - 0.025f * w, Y(0.08f), 0.05f * w, 0.12f * h, {"#7fa8c94d", marsh::bone, 1 * s}));
+        out.push_back(ellipse(fx, Y(0.25f), 0.1f * w, 0.1f * h, {i == 0 ? marsh::moss : marsh::water, marsh::bone, 1.2f * s}));
+      }
+      out.push_back(box({0.0f, 0.34f, 1, 0.4f}, {marsh::peat, marsh::ink, 1.5f * s}));
+      out.push_back(box({0.06f, 0.4f, 0.94f, 1}, {marsh::reed_dim, marsh::peat_dark, 2 * s}));
+      break;
+    case Thing::ReedChest:
+      // Woven reed, a bundle of reeds tied on its lid.
+      for (int i = 0; i < 7; ++i)
+        out.push_back(line({{X(0.32f + 0.06f * fl(i)), Y(0.13f)}, {X(0.3f + 0.07f * fl(i)), Y(0.0f)}}, marsh::reed, 1.5f * s));
+      add(chest(x, y, w, h, s, marsh::reed_dim, marsh::peat_dark, marsh::peat, marsh::lantern));
+      for (int i = 1; i < 10; ++i) out.push_back(line({{X(0.1f * fl(i)), Y(0.34f)}, {X(0.1f * fl(i)), Y(0.98f)}}, marsh::reed, 1 * s));
+      for (float ly : {0.55f, 0.76f}) out.push_back(line({{X(0.01f), Y(ly)}, {X(0.99f), Y(ly)}}, marsh::peat_dark, 1 * s));
+      break;
+    case Thing::CandleBox:
+      // An open wooden box with a row of candles standing in it, one gone.
+      for (int i = 0; i < 5; ++i) {
+        const float cxi = 0.2f + 0.15f * fl(i), top = 0.08f + 0.05f * fl(i % 3);
+        if (i == 3) continue;
+        out.push_back(box({cxi, top, cxi + 0.09f, 0.4f}, {marsh::bone, marsh::reed_dim, 1 * s}));
+        out.push_back(line({{X(cxi + 0.045f), Y(top)}, {X(cxi + 0.045f), Y(top - 0.05f)}}, marsh::ink, 1.2f * s));
+      }
+      out.push_back(box({0.08f, 0.36f, 0.92f, 0.98f}, {marsh::copper, marsh::peat_dark, 2 * s}));
+      out.push_back(box({0.06f, 0.34f, 0.94f, 0.4f}, {marsh::peat, marsh::ink, 1.5f * s}));
+      break;
+    case Thing::TinyChest:
+      // A small domed casket on little feet, trimmed in gold.
+      for (float fx : {0.2f, 0.8f}) out.push_back(ellipse(X(fx), Y(0.95f), 3 * s, 3 * s, {marsh::reed, marsh::ink, 1 * s}));
+      out.push_back(box({0.14f, 0.38f, 0.86f, 0.94f}, {marsh::berry, marsh::ink, 2 * s}));
+      out.push_back(round_rect(X(0.12f), Y(0.14f), w * 0.76f, h * 0.26f, 12 * s, {marsh::berry, marsh::ink, 2 * s}));
+      out.push_back(line({{X(0.12f), Y(0.38f)}, {X(0.88f), Y(0.38f)}}, marsh::lantern, 2 * s));
+      out.push_back(rect(X(0.46f), Y(0.32f), w * 0.08f, h * 0.1f, {marsh::lantern, marsh::ink, 1 * s}));
+      break;
+    case Thing::BoneCasket:
+      // A casket with crossed bones on its domed lid.
+      out.push_back(box({0.08f, 0.36f, 0.92f, 0.98f}, {marsh::peat, marsh::ink, 2 * s}));
+      out.push_back(round_rect(X(0.06f), Y(0.08f), w * 0.88f, h * 0.32f, 14 * s, {marsh::peat_dark, marsh::ink, 2 * s}));
+      for (float d : {-1.0f, 1.0f}) {
+        const float x0 = cx - d * 0.16f * w, x1 = cx + d * 0.16f * w;
+        out.push_back(line({{x0, Y(0.14f)}, {x1, Y(0.34f)}}, marsh::bone, 3 * s));
+        for (const Pt& e : {Pt{x0, Y(0.14f)}, Pt{x1, Y(0.34f)}})
+          out.push_back(ellipse(e.x, e.y, 3 * s, 3 * s, {marsh::bone}));
+      }
       break;
   }
-  if (open) {
-    for (auto& j : opening(x + w * 0.2f, y + h * 0.38f, w * 0.6f, h * 0.5f)) out.push_back(std::move(j));
-  }
+  if (open) add(opening(X(opening_of(t).x0), Y(opening_of(t).y0), w * (opening_of(t).x1 - opening_of(t).x0),
+                        h * (opening_of(t).y1 - opening_of(t).y0)));
   return out;
 }
 
-// The width of a thing's front, `s` times its room size, that a card laid on
-// it must keep within.
-float front_width(Thing t, float s) {
-  switch (t) {
-    case Thing::Jar: return 90 * s * 0.84f;
-    case Thing::Cupboard: return 90 * s * 0.8f;
-    case Thing::Barrel: return 90 * s * 0.76f;
-    default: return 90 * s;
-  }
-}
+// Where a card laid in the open thing lies: the middle of its dark inside.
+float plate_y(Thing t, float cy, float s) { return cy - 38 * s + 76 * s * (opening_of(t).y0 + opening_of(t).y1) / 2; }
 
-// The size of a code card of `dials` tiles (code_plate) that fits on the
-// thing's front with a margin each side, 40 at most.
+// The size of a code card of `dials` tiles (code_plate) that lies wholly in
+// the thing's dark inside with a margin all round, 40 at most.
 float plate_size(Thing t, float s, int dials) {
-  return std::min(40.0f, (front_width(t, s) - 24) / code_plate_width(dials, 1));
+  const Part o = opening_of(t);
+  constexpr float margin = 10, head = 24, rows = 1.25f * 1.15f + 0.3f * 1.5f;  // as code_plate lays it out
+  const float w = 90 * s * (o.x1 - o.x0) - 2 * margin, h = 76 * s * (o.y1 - o.y0) - 2 * margin;
+  return std::min({40.0f, w / code_plate_width(dials, 1), (h - head) / rows});
 }
 
 // The name of a thing in the room, under it.
@@ -284,7 +437,7 @@ void item_use_zone(Book& b, const Place& p) {
   } else if (const puzzles::DialLockTable* lock = lock_opened_by(n)) {
     const Place* lock_place = place_of(lock->zoom);
     in.add(on_frame(drawn(b, "Clue" + std::to_string(n),
-                          code_plate(lock->zoom, lock->solution, 340, 250, plate_size(p.thing, 2.6f, lock->dials))),
+                          code_plate(lock->zoom, lock->solution, 340, plate_y(p.thing, 230, 2.6f), plate_size(p.thing, 2.6f, lock->dials))),
                     last));
     in.add(on_frame(hint_line(b, std::string("A code, for the ") + (lock_place ? lock_place->caption : "lock") + "."), last));
   }
