@@ -251,13 +251,14 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
       out.push_back(box({0.12f, 0.38f, 0.88f, 0.98f}, {marsh::stone_dark, marsh::ink, 2 * s}));
       break;
     case Thing::OilLamp:
-      // A copper lamp: its font below, a glass chimney, a small flame.
+      // A copper lamp: its font below, a glass chimney over a bare wick.
+      // It stands unlit: the lamp wants its oil first.
       out.push_back(box({0.3f, 0.92f, 0.7f, 1}, {marsh::peat_dark, marsh::ink, 1 * s}));
       out.push_back(ellipse(X(0.92f), Y(0.62f), 0.08f * w, 0.13f * h, {"", marsh::copper, 2.5f * s}));
       out.push_back(ellipse(cx, Y(0.64f), 0.42f * w, 0.3f * h, {marsh::copper, marsh::peat_dark, 2 * s}));
       out.push_back(box({0.38f, 0.28f, 0.62f, 0.36f}, {marsh::reed_dim, marsh::ink, 1 * s}));
       out.push_back(round_rect(X(0.37f), Y(0.0f), w * 0.26f, h * 0.28f, 6 * s, {"#7fa8c94d", marsh::bone, 1.5f * s}));
-      out.push_back(polygon({{cx, Y(0.08f)}, {X(0.53f), Y(0.18f)}, {cx, Y(0.24f)}, {X(0.47f), Y(0.18f)}}, {marsh::lantern}));
+      out.push_back(line({{cx, Y(0.28f)}, {cx, Y(0.2f)}}, marsh::ink, 1.5f * s));
       break;
     case Thing::ShellBasin:
       // A stone basin of water on a plinth, scallop shells set in its rim
@@ -275,13 +276,11 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
       out.push_back(box({0.12f, 0.38f, 0.88f, 0.98f}, {marsh::stone_dark, marsh::ink, 2 * s}));
       break;
     case Thing::RopeLocker:
-      // A tall locker, vents at its top, a coil of rope on a peg.
+      // A tall locker, vents at its top, an empty peg where the rope hangs.
       out.push_back(box({0.12f, 0, 0.88f, 1}, {"#3d5750", marsh::ink, 2 * s}));
       for (int i = 0; i < 3; ++i) out.push_back(line({{X(0.2f), Y(0.05f + 0.04f * fl(i))}, {X(0.36f), Y(0.05f + 0.04f * fl(i))}}, marsh::ink, 1.5f * s));
       out.push_back(ellipse(X(0.56f), Y(0.08f), 2.5f * s, 2.5f * s, {marsh::stone, marsh::ink, 1 * s}));
-      for (float r : {1.0f, 0.78f, 0.56f})
-        out.push_back(ellipse(X(0.56f), Y(0.22f), 0.2f * w * r, 0.13f * h * r, {"", marsh::reed_dim, 2 * s}));
-      out.push_back(line({{X(0.7f), Y(0.28f)}, {X(0.74f), Y(0.37f)}}, marsh::reed_dim, 2 * s));
+      out.push_back(line({{X(0.56f), Y(0.08f)}, {X(0.56f), Y(0.16f)}, {X(0.62f), Y(0.14f)}}, marsh::stone, 2 * s));
       break;
     case Thing::FlaskRack:
       // A wooden rack: two flasks on its shelf and the ring where a third
@@ -539,7 +538,7 @@ void gate_zone(Book& b) {
     in.add(on_frames(place(marsh_button_symbol(), "c" + std::to_string(k), stud_x(k), stud_y(k)), panel.first,
                      panel.last));
   in.add(on_frames(place(marsh_tally_symbol(), lock.tally, 340, 352), panel.first, panel.last));
-  in.add(on_frames(hint_line(b, "Read the chalk board first: until then no press counts.", 384), panel.first, panel.last));
+  in.add(on_frames(hint_line(b, "Read the chalk board first, or every press spoils the try.", 384), panel.first, panel.last));
   in.add(on_frame(hint_line(b, "The bar is up."), last));
   b.add(inner_symbol(n), in);
 
