@@ -252,17 +252,19 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
       break;
     case Thing::OilLamp:
       // A copper lamp: its font below, a glass chimney over a bare wick.
-      // It stands unlit: the lamp wants its oil first.
+      // It stands unlit until it has its oil.
       out.push_back(box({0.3f, 0.92f, 0.7f, 1}, {marsh::peat_dark, marsh::ink, 1 * s}));
       out.push_back(ellipse(X(0.92f), Y(0.62f), 0.08f * w, 0.13f * h, {"", marsh::copper, 2.5f * s}));
       out.push_back(ellipse(cx, Y(0.64f), 0.42f * w, 0.3f * h, {marsh::copper, marsh::peat_dark, 2 * s}));
       out.push_back(box({0.38f, 0.28f, 0.62f, 0.36f}, {marsh::reed_dim, marsh::ink, 1 * s}));
       out.push_back(round_rect(X(0.37f), Y(0.0f), w * 0.26f, h * 0.28f, 6 * s, {"#7fa8c94d", marsh::bone, 1.5f * s}));
       out.push_back(line({{cx, Y(0.28f)}, {cx, Y(0.2f)}}, marsh::ink, 1.5f * s));
+      if (open)
+        out.push_back(polygon({{cx, Y(0.06f)}, {X(0.54f), Y(0.17f)}, {cx, Y(0.23f)}, {X(0.46f), Y(0.17f)}}, {marsh::lantern}));
       break;
     case Thing::ShellBasin:
       // A stone basin of water on a plinth, scallop shells set in its rim
-      // and the hollow of one more between them.
+      // and the hollow of one more between them, filled once it is given.
       out.push_back(polygon({{X(0.02f), Y(0.1f)}, {X(0.98f), Y(0.1f)}, {X(0.84f), Y(0.38f)}, {X(0.16f), Y(0.38f)}},
                             {marsh::stone, marsh::stone_dark, 2 * s}));
       out.push_back(ellipse(cx, Y(0.1f), 0.48f * w, 0.06f * h, {marsh::water, marsh::stone_dark, 1.5f * s}));
@@ -270,26 +272,34 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
         const float c = X(sx);
         out.push_back(polygon({{c, Y(0.35f)}, {c - 0.08f * w, Y(0.24f)}, {c - 0.05f * w, Y(0.18f)}, {c, Y(0.16f)},
                                {c + 0.05f * w, Y(0.18f)}, {c + 0.08f * w, Y(0.24f)}},
-                              sx == 0.5f ? Paint{marsh::ink, marsh::stone_dark, 1 * s} : Paint{"#e8c9b0", marsh::copper, 1 * s}));
-        if (sx != 0.5f) out.push_back(line({{c, Y(0.34f)}, {c, Y(0.18f)}}, marsh::copper, 0.8f * s));
+                              sx == 0.5f && !open ? Paint{marsh::ink, marsh::stone_dark, 1 * s} : Paint{"#e8c9b0", marsh::copper, 1 * s}));
+        if (sx != 0.5f || open) out.push_back(line({{c, Y(0.34f)}, {c, Y(0.18f)}}, marsh::copper, 0.8f * s));
       }
       out.push_back(box({0.12f, 0.38f, 0.88f, 0.98f}, {marsh::stone_dark, marsh::ink, 2 * s}));
       break;
     case Thing::RopeLocker:
-      // A tall locker, vents at its top, an empty peg where the rope hangs.
+      // A tall locker, vents at its top, the peg where the rope hangs once
+      // it is given.
       out.push_back(box({0.12f, 0, 0.88f, 1}, {"#3d5750", marsh::ink, 2 * s}));
       for (int i = 0; i < 3; ++i) out.push_back(line({{X(0.2f), Y(0.05f + 0.04f * fl(i))}, {X(0.36f), Y(0.05f + 0.04f * fl(i))}}, marsh::ink, 1.5f * s));
       out.push_back(ellipse(X(0.56f), Y(0.08f), 2.5f * s, 2.5f * s, {marsh::stone, marsh::ink, 1 * s}));
       out.push_back(line({{X(0.56f), Y(0.08f)}, {X(0.56f), Y(0.16f)}, {X(0.62f), Y(0.14f)}}, marsh::stone, 2 * s));
+      if (open)
+        for (float r : {1.0f, 0.78f, 0.56f})
+          out.push_back(ellipse(X(0.56f), Y(0.24f), 0.2f * w * r, 0.13f * h * r, {"", marsh::reed, 2 * s}));
       break;
     case Thing::FlaskRack:
       // A wooden rack: two flasks on its shelf and the ring where a third
-      // stands, a cabinet under.
+      // stands once it is given, a cabinet under.
       out.push_back(line({{X(0.04f), Y(0.36f)}, {X(0.04f), Y(0.02f)}, {X(0.96f), Y(0.02f)}, {X(0.96f), Y(0.36f)}}, marsh::peat, 2.5f * s));
       for (int i = 0; i < 3; ++i) {
         const float fx = X(0.24f + 0.26f * fl(i));
         if (i == 1) {
           out.push_back(ellipse(fx, Y(0.32f), 0.1f * w, 0.03f * h, {marsh::ink, marsh::reed_dim, 1 * s}));
+          if (open)
+            out.push_back(polygon({{fx - 0.025f * w, Y(0.08f)}, {fx + 0.025f * w, Y(0.08f)}, {fx + 0.025f * w, Y(0.17f)},
+                                   {fx + 0.1f * w, Y(0.33f)}, {fx - 0.1f * w, Y(0.33f)}, {fx - 0.025f * w, Y(0.17f)}},
+                                  {"#e06a7a", marsh::ink, 1.2f * s}));
           continue;
         }
         out.push_back(rect(fx - 0.025f * w, Y(0.08f), 0.05f * w, 0.12f * h, {"#7fa8c94d", marsh::bone, 1 * s}));
@@ -307,10 +317,11 @@ Shapes thing(Thing t, float cx, float cy, float s, bool open, int lock = 0) {
       for (float ly : {0.55f, 0.76f}) out.push_back(line({{X(0.01f), Y(ly)}, {X(0.99f), Y(ly)}}, marsh::peat_dark, 1 * s));
       break;
     case Thing::CandleBox:
-      // An open wooden box with a row of candles standing in it, one gone.
+      // An open wooden box with a row of candles standing in it, one gone
+      // until it is given back.
       for (int i = 0; i < 5; ++i) {
         const float cxi = 0.2f + 0.15f * fl(i), top = 0.08f + 0.05f * fl(i % 3);
-        if (i == 3) continue;
+        if (i == 3 && !open) continue;
         out.push_back(box({cxi, top, cxi + 0.09f, 0.4f}, {marsh::bone, marsh::reed_dim, 1 * s}));
         out.push_back(line({{X(cxi + 0.045f), Y(top)}, {X(cxi + 0.045f), Y(top - 0.05f)}}, marsh::ink, 1.2f * s));
       }
