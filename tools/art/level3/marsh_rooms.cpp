@@ -595,7 +595,7 @@ void order_board_zone(Book& b) {
     in.add(ellipse(x, y, 24, 24, {marsh::stone_dark, marsh::bone, 2}));
     if (order.count(k)) in.add(text(std::to_string(order[k]), x - 24, y - 20, 48, 40, {30, marsh::lantern, "center", true}));
   }
-  in.add(hint_line(b, "Chalked on the board: one, two, three, four."));
+  in.add(hint_line(b, "The gate's studs, chalked in order: one, two, three, four."));
   b.add(inner_symbol(n), in);
   Shapes closed = {rect(80, 100, 70, 80, {marsh::peat, marsh::reed, 2})};
   for (int k = 0; k < 9; ++k) closed.push_back(ellipse(95 + 20 * fl(k % 3), 120 + 20 * fl(k / 3), 5, 5, {marsh::bone}));
