@@ -393,7 +393,7 @@ std::string slot_picture(Book& b, int item) {
     if (!key) continue;
     const std::string colour = j[key].get<std::string>().substr(0, 7);
     if (j.contains("fill")) j["fill"] = "#07090899";
-    j["stroke"] = colour + "8c";
+    j["stroke"] = colour + "d9";
     j["strokeWidth"] = 2;
   }
   return shape_symbol(b, name, std::move(parts));
