@@ -2,12 +2,15 @@
 // different, the ball board's grooves run the way its arrows move the ball,
 // the tiles stand in their chain of neighbours and spell the carved word when
 // solved, and the locket shows the number lock's code; the mill's dial locks
-// show a window per dial, and its spots for a closer look wear the magnifier.
+// show a window per dial, no item it uses looks like one of its clue cards,
+// and its spots for a closer look wear the magnifier.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include "level1_art_support.hpp"
@@ -151,6 +154,68 @@ bool lock_looked_at_closer(int zoom) {
   const auto zones = drawn_levels()[1].content->zones(kit);
   const auto& inner = zones[static_cast<std::size_t>(zoom - 1)].inner;
   return std::any_of(inner.begin(), inner.end(), [](const engine::InnerHook& h) { return h.click == engine::Click::SubZoom; });
+}
+
+// The outline of each shape a symbol draws on `frame`, its colours left out.
+std::set<std::string> outlines(const art::Symbol& s, int frame) {
+  std::set<std::string> out;
+  for (const art::Shape& sh : s.shapes) {
+    if (frame < sh.first_frame || frame > sh.last_frame || sh.kind == art::ShapeKind::Text) continue;
+    std::string o = std::to_string(static_cast<int>(sh.kind)) + ":" + std::to_string(sh.x) + "," + std::to_string(sh.y) +
+                    "," + std::to_string(sh.w) + "," + std::to_string(sh.h) + ",";
+    for (const Point& q : sh.points) o += std::to_string(q.x) + " " + std::to_string(q.y) + " ";
+    out.insert(o);
+  }
+  return out;
+}
+
+// The mill's clue cards are the items whose examine window shows a lock's
+// code. An item the player uses somewhere is no clue: its panel picture
+// shares no outline (card, lines, sign) with any clue card, so it is never
+// taken for the card of a lock that bears the same sign.
+TEST(Level2Pictures, NoItemThatIsUsedLooksLikeAClueCard) {
+  namespace l2 = levels::level2;
+  const art::Symbol* panel = symbol_at(game_pack(), "Level2Clip/PAN_MC/CONT_MC");
+  ASSERT_TRUE(panel);
+  auto picture = [&](int item) -> const art::Symbol& {
+    const art::Placement* md = placement(*panel, "md" + std::to_string(item));
+    EXPECT_TRUE(md) << item;
+    return *game_pack().find(md->symbol);
+  };
+  std::set<int> gates;
+  const auto& p = l2::puzzles();
+  for (const auto& d : p.dial_locks) gates.insert(d.gate_flag);
+  for (const auto& t : p.two_stage_locks) gates.insert(t.gate_flag);
+  for (const auto& o : p.ordered_press_locks) gates.insert(o.gate_flag);
+  std::set<int> cards;
+  for (const l2::WindowFrame& w : l2::window_frames())
+    if (gates.count(w.flag)) cards.insert(w.item);
+  ASSERT_GE(cards.size(), 2u);
+  // The look of a clue card: what two of them draw alike (the paper, its
+  // lines), and not the slot every item stands in.
+  std::map<std::string, int> seen;
+  for (int card : cards)
+    for (const std::string& o : outlines(picture(card), 1)) ++seen[o];
+  std::set<std::string> card_look;
+  for (const auto& [o, n] : seen)
+    if (n >= 2) card_look.insert(o);
+  std::set<std::string> every_item = outlines(picture(1), 1);
+  for (int i = 2; i <= drawn_levels()[1].content->GME_TOTAL; ++i) {
+    std::set<std::string> kept;
+    const std::set<std::string> all = outlines(picture(i), 1);
+    std::set_intersection(every_item.begin(), every_item.end(), all.begin(), all.end(), std::inserter(kept, kept.end()));
+    every_item = kept;
+  }
+  for (const std::string& o : every_item) card_look.erase(o);
+  ASSERT_FALSE(card_look.empty()) << "the clue cards share no look";
+  int used = 0;
+  for (const l2::ItemUse& u : l2::item_uses()) {
+    ASSERT_FALSE(cards.count(u.item)) << "item " << u.item << " is both used and a clue card";
+    for (const std::string& o : outlines(picture(u.item), 1))
+      EXPECT_FALSE(card_look.count(o)) << "item " << u.item << " is drawn as a clue card: " << o;
+    ++used;
+  }
+  EXPECT_GE(used, 10);
 }
 
 // A dial lock shows one window per dial, shut in the room, of the kind its

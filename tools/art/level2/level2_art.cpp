@@ -87,6 +87,46 @@ Shapes wax_seal(const char* wax) {
           polygon(edge, {wax, ink, 2}), ellipse(0, -4, 9, 9, {"", ink, 2}), ellipse(0, -4, 4, 4, {"", ink, 1.5f})};
 }
 
+// `colour` ("#rrggbb") three quarters of the way to white: bright enough to read on a dark
+// slot, still of its hue.
+std::string pale(const char* colour) {
+  std::string out = "#";
+  for (int i = 0; i < 3; ++i) {
+    const int v = std::stoi(std::string(colour + 1 + 2 * i, 2), nullptr, 16);
+    const int p = (v + 3 * 255) / 4;
+    const char* hex = "0123456789abcdef";
+    out += hex[p / 16];
+    out += hex[p % 16];
+  }
+  return out;
+}
+
+// A hoist hook hung from its ring: a shank and a curled hook with a barb,
+// an outline of its own that bears no lock's sign.
+Shapes hoist_hook(const std::string& metal) {
+  std::vector<Pt> hook;
+  constexpr float kPi = 3.14159265f;
+  for (int i = 0; i <= 10; ++i) {
+    const float a = kPi * (-0.05f + 1.15f * fl(i) / 10);
+    hook.push_back({-8 + 13 * std::cos(a), 8 + 13 * std::sin(a)});
+  }
+  hook.push_back({-24, -2});  // the barb
+  for (int i = 10; i >= 0; --i) {
+    const float a = kPi * (-0.05f + 1.15f * fl(i) / 10);
+    hook.push_back({-8 + 4 * std::cos(a), 8 + 4 * std::sin(a)});
+  }
+  return {ellipse(0, -17, 7, 7, {"", metal, 5}), rect(-4, -11, 9, 20, {metal, ink, 1.5f}), polygon(hook, {metal, ink, 1.5f})};
+}
+
+// A note that is used somewhere is no clue to read: it gets a look of its
+// own, never the paper card that the clues of the locks are drawn as.
+Shapes note_piece(int item, const char* c) {
+  const auto& uses = l2::item_uses();
+  const bool used = std::any_of(uses.begin(), uses.end(), [item](const l2::ItemUse& u) { return u.item == item; });
+  if (!used) return {};
+  return goes_on_an_item(item) ? wax_seal(c) : hoist_hook(pale(c));
+}
+
 }  // namespace
 
 const char* item_colour(int item) { return kItemColours[(item - 1) % 27]; }
@@ -107,7 +147,7 @@ std::vector<Json> item_drawing(int item) {
     case 2:  // cog
       return {polygon(gear_points(0, 0, 20, 14, 8), {c, ink, 2}), ellipse(0, 0, 6, 6, {pal::dark_hole})};
     case 3: {  // folded note: its own paper, its colour and its own sign
-      if (goes_on_an_item(item)) return wax_seal(c);
+      if (Shapes piece = note_piece(item, c); !piece.empty()) return piece;
       Shapes s = {polygon({{-16, -20}, {12, -20}, {18, -14}, {18, 20}, {-16, 20}}, {note_paper(item), ink, 2}),
                   line({{-10, -10}, {12, -10}}, c, 3), line({{-10, -2}, {4, -2}}, c, 3)};
       for (auto& j : tile_picture((item / 7) % 5 + 1, 2, 10, 22)) {
