@@ -287,10 +287,9 @@ std::string cover_symbol(Book& b, int n, const Rect& r, bool looked_at_closer) {
     for (auto& j : lock_face(n, r.w / 2, r.h / 2, r.w * 0.5f)) s.push_back(std::move(j));
   }
   // A lock whose dials or bells stand on the cover keeps it plain under
-  // them; a thing a key opens shows its keyhole; one that takes a cog or a
-  // bottle shows only the socket for it.
-  if (!lock && opens_by_key(n))
-    for (auto& j : keyhole(r.w * 0.75f, r.h * 0.45f, 2)) s.push_back(std::move(j));
+  // them; a thing that takes an item, a key among them, shows only the
+  // socket the close-up draws on it (or the lens over it), never a keyhole
+  // of its own beside it, so there is one place to drop the item.
   // A lock looked at in a sub-zoom shows its sign in the cover's corner,
   // as on its clue card; one whose parts are on the cover shows it over them.
   if (looked_at_closer)
