@@ -519,10 +519,13 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
       in.add(animate(give_symbol(), "", span.first, span.last, {span.first, span.last},
                      {.x = kSocket.x, .y = kSocket.y, .sx = 0.8f, .sy = 0.8f, .alpha = 1},
                      {.x = kSocket.x, .y = kSocket.y, .sx = 1.4f, .sy = 1.4f, .alpha = 0}));
-  // The clue this zone's task uncovers, on its last wait.
+  // The clue this zone's task uncovers, on its last wait, lying inside the
+  // open thing below the shade under its inner rim.
   const Span2 end = t[final_label];
+  const float in_scale = kBig.w / 92;
+  const float below_rim = kBig.y + 6 * in_scale + (kBig.h - 12 * in_scale) * 0.2f + 6;
   for (int f : flags_set(z)) {
-    Shapes clue = clue_for_gate(f, 340, 150);
+    Shapes clue = clue_for_gate(f, 340, below_rim + 30);
     if (!clue.empty()) in.add_on(end.first, end.last, std::move(clue));
   }
   if (sub.last >= sub.first) in.add_on(sub.first, sub.last, subzoom_frame(l.caption));
