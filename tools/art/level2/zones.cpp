@@ -600,8 +600,14 @@ void add_zone(Book& b, const engine::ZoneTable& z) {
       m.add_on(1, 1, {ellipse(r.x + r.w / 2, first ? r.y + r.h * 0.55f : r.y + r.h - 14, first ? 14 : 8, first ? 14 : 8,
                               {pal::dark_hole, item_colour(use->item), 3})});
     }
+    // What lies on the ledge stands on its board, large, in a patch of
+    // daylight, so it shows against the dark panes across the room.
     if (l.kind == Kind::Ledge)
-      for (int item : l2::pickups_of(n)) m.add(on_frame(room_item(item, r.x + r.w / 2, r.y + r.h * 0.68f, 0.45f), 1));
+      for (int item : l2::pickups_of(n)) {
+        const float cx = r.x + r.w / 2, cy = r.y + r.h * 0.75f - 17;
+        m.add_on(1, 1, {ellipse(cx, cy, 26, 22, {"#e8f4f8b3"})});
+        m.add(on_frame(room_item(item, cx, cy, 0.8f), 1));
+      }
   }
   const bool by_right_edge = r.right() > 560;
   Shapes done = l.kind == Kind::Ledge ? closed_thing(n, r) : open_thing(l, r, by_right_edge);
