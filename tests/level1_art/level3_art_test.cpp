@@ -193,19 +193,26 @@ TEST(Level3Pictures, EveryLockSCodeStandsWhereItsClueIsFound) {
   }
 }
 
-// The colours of a symbol's outlined rounded panels on `frame`, its own and
-// its children's, one level down.
-std::vector<art::Color> panel_edges(const art::Symbol& s, int frame) {
-  std::vector<art::Color> out;
+// Calls `visit` with each shape a symbol shows on `frame`: its own, and its
+// children's (on their first frame), one level down.
+template <typename Visit>
+void for_each_shape_on(const art::Symbol& s, int frame, Visit visit) {
   const auto add = [&](const art::Symbol& from, int f) {
     for (const art::Shape& sh : from.shapes)
-      if (sh.kind == art::ShapeKind::RoundRect && sh.stroke && f >= sh.first_frame && f <= sh.last_frame)
-        out.push_back(*sh.stroke);
+      if (f >= sh.first_frame && f <= sh.last_frame) visit(sh);
   };
   add(s, frame);
   for (const art::Placement& p : s.children)
     if (frame >= p.first_frame && frame <= p.last_frame)
       if (const art::Symbol* child = game_pack().find(p.symbol)) add(*child, 1);
+}
+
+// The colours of a symbol's outlined rounded panels on `frame`.
+std::vector<art::Color> panel_edges(const art::Symbol& s, int frame) {
+  std::vector<art::Color> out;
+  for_each_shape_on(s, frame, [&](const art::Shape& sh) {
+    if (sh.kind == art::ShapeKind::RoundRect && sh.stroke) out.push_back(*sh.stroke);
+  });
   return out;
 }
 
@@ -226,19 +233,13 @@ TEST(Level3Pictures, EachDialLockHasItsOwnColourAndItsClueShowsIt) {
   }
 }
 
-// The windows of a lock's dial plate on `frame`: plain bone-white boxes,
-// the symbol's own and its children's, one level down.
+// The windows of a lock's dial plate on `frame`: plain bone-white boxes.
 int dial_windows(const art::Symbol& s, int frame) {
   const art::Color bone{0xec, 0xe3, 0xcc, 255};
   int n = 0;
-  const auto add = [&](const art::Symbol& from, int f) {
-    for (const art::Shape& sh : from.shapes)
-      n += sh.kind == art::ShapeKind::Rect && sh.fill == bone && !sh.stroke && f >= sh.first_frame && f <= sh.last_frame;
-  };
-  add(s, frame);
-  for (const art::Placement& p : s.children)
-    if (frame >= p.first_frame && frame <= p.last_frame)
-      if (const art::Symbol* child = game_pack().find(p.symbol)) add(*child, 1);
+  for_each_shape_on(s, frame, [&](const art::Shape& sh) {
+    n += sh.kind == art::ShapeKind::Rect && sh.fill == bone && !sh.stroke;
+  });
   return n;
 }
 
